@@ -1,0 +1,72 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Timeline.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/LifeCycle.h"
+#include "engine/scene/SequenceScheduler.h"
+#include "engine/scene/World.h"
+
+namespace driftline {
+namespace {
+
+using detail::RunServices;
+using Moment = SequenceScheduler::Moment;
+
+void RunStep(LifeCycle& lifeCycle) {
+    lifeCycle.RunStarts();
+    lifeCycle.RunSteps();
+    RunServices(FramePhase::AfterStep);
+    Service<SequenceScheduler>().Resume(Moment::Step);
+}
+
+}  // namespace
+
+Engine::Engine(const Clock& clock, const EngineConfig& config) {
+    Service<Timeline>().Start(clock);
+    Service<Device>().dataFolder = config.dataFolder;
+    Service<Input>();
+    Random::Seed(config.seed);
+}
+
+Engine::~Engine() {
+    // An OnDestroy may leave new objects behind.
+    while (Service<World>().root.ChildCount() > 0) Service<World>().DestroyObjects(true);
+    Service<LifeCycle>().CollectGarbage();
+    detail::DestroyServices();
+}
+
+void Engine::Frame() {
+    Timeline& timeline = Service<Timeline>();
+    LifeCycle& lifeCycle = Service<LifeCycle>();
+    SequenceScheduler& sequences = Service<SequenceScheduler>();
+
+    timeline.BeginFrame();
+    lifeCycle.RunStarts();
+    RunServices(FramePhase::Input);
+    RunServices(FramePhase::Pointer);
+    while (timeline.NextStep()) RunStep(lifeCycle);
+
+    lifeCycle.RunStarts();
+    lifeCycle.RunFrames();
+    sequences.Resume(Moment::Frame);
+    RunServices(FramePhase::Tween);
+    RunServices(FramePhase::Animation);
+
+    lifeCycle.RunStarts();
+    lifeCycle.RunLateFrames();
+    RunServices(FramePhase::Effects);
+    RunServices(FramePhase::Layout);
+    RunServices(FramePhase::Draw);
+
+    sequences.Resume(Moment::EndOfFrame);
+    lifeCycle.CollectGarbage();
+    Service<World>().AdvanceLoad();
+}
+
+void Engine::Quit() {
+    Service<LifeCycle>().RunQuit();
+}
+
+}  // namespace driftline

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Service.h"
+
+namespace driftline {
+
+using Bytes = std::vector<uint8_t>;
+
+inline std::span<const uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+inline std::string_view AsText(std::span<const uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// Whole-file operations for the data folder: `Service<Files>()`. Failures throw std::system_error.
+class Files : public EngineService {
+public:
+    using Path = std::filesystem::path;
+
+    /// Nothing when the file doesn't exist.
+    std::optional<Bytes> Read(const Path& path);
+    /// Readable by this user only, and on the disk when it returns.
+    void Write(const Path& path, std::span<const uint8_t> bytes);
+    /// Replaces `to` in one step.
+    void Rename(const Path& from, const Path& to);
+    /// Writes beside the file and renames, so that it holds the old or the new content whatever happens.
+    void Replace(const Path& path, std::span<const uint8_t> bytes);
+    /// A missing file is fine.
+    void Remove(const Path& path);
+
+    /// Runs before every system call that changes the disk; it may throw to play a failing one.
+    std::function<void()> beforeChange;
+
+private:
+    void AnnounceChange() const;
+};
+
+}  // namespace driftline
