@@ -1,0 +1,69 @@
+#include <utility>
+
+#include "services/analytics/AnalyticsManager.h"
+
+namespace driftline {
+namespace {
+
+using AnalyticsService::Send;
+using namespace std::string_literals;
+
+/// The two indices written one after the other: spot 12, stage 0 gives 120.
+int LevelIndex(int spotIndex, int stageIndex) {
+    return std::stoi(std::to_string(spotIndex) + std::to_string(stageIndex));
+}
+
+}  // namespace
+
+void AnalyticsManager::RegisterScreen(const std::string& screenName) {
+    Send("screen_visit", {{"name", screenName}});
+}
+
+void AnalyticsManager::RegisterLevel(const std::string& levelName, int levelIndex, int stageIndex, bool isStart,
+                                     bool isQuit) {
+    if (!instance_) return;
+    const AnalyticsService::Parameters level = {{"name", levelName}, {"index", LevelIndex(levelIndex, stageIndex)}};
+    if (isStart || isQuit) {
+        Send(isStart ? "level_start" : "level_quit", level);
+        return;
+    }
+    Send("level_complete", level);
+    if (!std::exchange(instance_->hasCompletedALevelSinceAppOpen_, true)) Send("SessionDepth");
+}
+
+void AnalyticsManager::RegisterItemAcquired(const std::string& itemID, bool isPremium) {
+    Send("item_acquired",
+         {{"currency", isPremium ? "premium"s : "soft"s}, {"context", "GearPurchase"s}, {"amount", 1}, {"id", itemID}});
+}
+
+void AnalyticsManager::RegisterCoinsAcquired(int amount, const std::string& source) {
+    Send("CurrencyAcquired", {{"type", "coins"s}, {"amount", amount}, {"source", source}});
+}
+
+void AnalyticsManager::RegisterStarsAcquired(int amount, int levelIndex, int stageIndex) {
+    Send("CurrencyAcquired", {{"type", "stars"s}, {"amount", amount}, {"source", LevelIndex(levelIndex, stageIndex)}});
+}
+
+void AnalyticsManager::RegisterWebsiteVisit(const std::string& url) {
+    Send("WebsiteVisit", {{"url", url}});
+}
+
+void AnalyticsManager::RegisterAppQuit(const std::string& fromScreen) {
+    Send("AppQuit", {{"screen", fromScreen}});
+}
+
+void AnalyticsManager::RegisterUserRegistered(bool isMenuOpen) {
+    Send("UserRegistered", {{"MenuOpen", isMenuOpen}, {"RegisterSubmit", !isMenuOpen}});
+}
+
+void AnalyticsManager::RegisterItemEquiped(const std::string& type, const std::string& itemID,
+                                           const std::string& itemName) {
+    Send("ItemEquiped", {{"id", itemID}, {"type", type}, {"name", itemName}});
+}
+
+void AnalyticsManager::RegisterAnalyticsCustomEvent(std::string_view name,
+                                                    const AnalyticsService::Parameters& extraData) {
+    if (instance_) Send(name, extraData);
+}
+
+}  // namespace driftline

@@ -1,0 +1,62 @@
+#include "services/analytics/AnalyticsManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "framework/save/SaveSystem.h"
+#include "support/EngineTest.h"
+
+namespace driftline {
+namespace {
+
+class AnalyticsManagerTest : public EngineTest {
+protected:
+    void Launch() {
+        Build(R"({"SaveSystem": {"loadOnStart": true}})");
+        Build(R"({"AnalyticsManager": {}})");
+        RunFrames(2);
+    }
+    static std::string Reports() {
+        return std::string(
+            AsText(Service<Files>().Read(Service<Device>().dataFolder / AnalyticsService::kFileName).value()));
+    }
+};
+
+TEST_F(AnalyticsManagerTest, EventsAgeByEachClockAndSurviveARelaunch) {
+    Launch();
+    AnalyticsManager::RegisterEventWithString("Buy", "Board-1");
+    Time::SetScale(0);
+    RunFrames(120);
+    EXPECT_TRUE(AnalyticsManager::IsEventRT("Buy", 1));
+    EXPECT_FALSE(AnalyticsManager::IsEventUnscaled("Buy", 1));
+    EXPECT_FALSE(AnalyticsManager::GetEventData("Buy", 1));
+
+    SaveSystem::Save(0.0f);
+    SaveSystem::Flush();
+    Restart();
+    EXPECT_FALSE(AnalyticsManager::IsEvent("Buy"));
+    Launch();
+    ASSERT_TRUE(AnalyticsManager::GetEventData("Buy", 60));
+    EXPECT_EQ(AnalyticsManager::GetEventData("Buy", 60)->str, "Board-1");
+    EXPECT_FALSE(AnalyticsManager::IsEventRT("Buy", 9.9f));
+    AnalyticsManager::ResetEvent("Buy");
+    EXPECT_FALSE(AnalyticsManager::IsEvent("Buy"));
+}
+
+TEST_F(AnalyticsManagerTest, OnlyTheFirstCompletionReportsSessionDepth) {
+    Launch();
+    AnalyticsManager::RegisterLevel("Trestles", 12, 0, false, true);
+    EXPECT_NE(Reports().find(R"({"name":"Trestles","index":120})"), std::string::npos);
+    EXPECT_EQ(Reports().find("SessionDepth"), std::string::npos);
+    for (int i = 0; i < 2; ++i) AnalyticsManager::RegisterLevel("Trestles", 12, 0, false, false);
+    EXPECT_NE(Reports().find("SessionDepth"), std::string::npos);
+    EXPECT_EQ(Reports().find("SessionDepth"), Reports().rfind("SessionDepth"));
+}
+
+TEST_F(AnalyticsManagerTest, TheReportFileStaysBounded) {
+    for (int i = 0; i < 300; ++i) AnalyticsManager::RegisterScreen(std::string(1000, 'x'));
+    EXPECT_LE(Reports().size(), AnalyticsService::kMaxFileBytes);
+}
+
+}  // namespace
+}  // namespace driftline
