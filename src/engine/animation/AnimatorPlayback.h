@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/AnimationPose.h"
+#include "engine/animation/LayerPlayer.h"
+#include "engine/animation/PropertyBinding.h"
+
+namespace driftline {
+
+/// One controller at work on one tree of objects.
+class AnimatorPlayback {
+public:
+    std::vector<float> parameters;  ///< In the controller's order; flags and triggers are 0 or 1.
+    std::vector<LayerPlayer> layers;
+
+    AnimatorPlayback(AssetRef<AnimatorController> controller, SceneObject& root);
+
+    /// Back to the first states, with every parameter zero.
+    void Restart();
+    /// Lets each layer take one transition, and spends the triggers that they used.
+    void TakeTransitions();
+    /// Advances, writes the pose into the scene, then calls the events that it passed.
+    void Play(float seconds);
+    /// Gives every property the value that it had before it was first animated.
+    void RestoreScene() const;
+
+private:
+    void WritePose();
+
+    AssetRef<AnimatorController> controller_;
+    Ref<SceneObject> root_;
+    AnimationPose pose_;
+    std::vector<PropertyBinding> bindings_;  ///< Empty until the first pose, when the tree is sure to be whole.
+};
+
+}  // namespace driftline
