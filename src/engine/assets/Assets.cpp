@@ -71,13 +71,13 @@ DataNode ReadJson(std::string_view name) {
     return node;
 }
 
-std::vector<std::string> List(std::string_view folder) {
+std::vector<std::string> List(std::string_view folder, std::string_view extension) {
     std::set<std::string> names;
     std::error_code ignored;
     for (const fs::path& root : Service<Library>().folders) {
         for (const fs::directory_entry& entry : fs::directory_iterator(root / folder, ignored)) {
             const fs::path& path = entry.path();
-            if (path.extension() == ".json") names.insert(fmt::format("{}/{}", folder, path.stem().string()));
+            if (path.extension() == extension) names.insert(fmt::format("{}/{}", folder, path.stem().string()));
         }
     }
     return {names.begin(), names.end()};

@@ -17,8 +17,8 @@ bool Exists(std::string_view file);
 std::string ReadFile(std::string_view file);
 /// Parses `name`.json, with its "@values" and "style"s filled in.
 DataNode ReadJson(std::string_view name);
-/// The names of the JSON assets directly in a folder, sorted.
-std::vector<std::string> List(std::string_view folder);
+/// The files with that extension directly in a folder, sorted, as "folder/name" without it.
+std::vector<std::string> List(std::string_view folder, std::string_view extension = ".json");
 /// Adds a folder that is searched before the others.
 void AddFolder(const std::filesystem::path& folder);
 /// Forgets the assets that nothing else holds.

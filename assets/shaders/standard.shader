@@ -1,0 +1,2 @@
+#shader Standard
+#include "standard_passes.glsl"

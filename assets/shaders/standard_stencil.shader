@@ -1,0 +1,3 @@
+#shader Standard With Stencil
+#include "stencil.glsl"
+#include "standard_passes.glsl"

@@ -1,0 +1,95 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/RegisterComponent.h"
+#include "engine/scene/Scenes.h"
+
+namespace driftline {
+
+REGISTER_COMPONENT(Camera)
+
+Camera* Camera::Main() {
+    for (Camera* camera : Scenes::FindComponents<Camera>()) {
+        if (camera->IsEnabled() && camera->Object().tag == "MainCamera") return camera;
+    }
+    return nullptr;
+}
+
+Rect Camera::PixelRect() const {
+    const Vector2 size = targetTexture ? Vector2(targetTexture->Width(), targetTexture->Height())
+                                       : Vector2(Screen::Width(), Screen::Height());
+    const Vector2 low = glm::clamp(Vector2(rect.x, rect.y), 0.0f, 1.0f) * size;
+    const Vector2 high = glm::clamp(Vector2(rect.x + rect.width, rect.y + rect.height), 0.0f, 1.0f) * size;
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+int Camera::PixelWidth() const {
+    return static_cast<int>(std::lround(PixelRect().width));
+}
+
+int Camera::PixelHeight() const {
+    return static_cast<int>(std::lround(PixelRect().height));
+}
+
+float Camera::Aspect() const {
+    const Rect pixels = PixelRect();
+    return pixels.height > 0 ? pixels.width / pixels.height : 1;
+}
+
+Matrix4 Camera::ViewMatrix() const {
+    return glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());
+}
+
+Matrix4 Camera::ProjectionMatrix() const {
+    const Vector2 half = HalfExtentAt(nearClipPlane);
+    return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane)
+                        : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
+}
+
+bool Camera::MaySee(const Bounds& bounds, const Matrix4& model) const {
+    return MayBeVisible(bounds, ProjectionMatrix() * ViewMatrix() * model);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 seen = ViewMatrix() * Vector4(world, 1);
+    return {Vector2(seen) / HalfExtentAt(seen.z) * 0.5f + 0.5f, seen.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    const Vector3 seen((Vector2(viewport) * 2.0f - 1.0f) * HalfExtentAt(viewport.z), viewport.z);
+    return Object().Position() + Object().Rotation() * seen;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    const Rect pixels = PixelRect();
+    return {(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    const Rect pixels = PixelRect();
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    const Vector3 origin = ScreenToWorldPoint({screen, nearClipPlane});
+    return {origin, Normalized(ScreenToWorldPoint({screen, farClipPlane}) - origin)};
+}
+
+Vector2 Camera::HalfExtentAt(float distance) const {
+    const float height = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
+    return {height * Aspect(), height};
+}
+
+}  // namespace driftline

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderTexture.h"
+
+namespace driftline {
+
+struct GlProgram;
+
+/// What every shader knows about the view: the block "View" of common.glsl, member for member.
+struct ViewUniforms {
+    Matrix4 view{1};
+    Matrix4 projection{1};
+    Matrix4 viewProjection{1};
+    Vector3 cameraPosition{0};
+    float time = 0;
+    Vector3 sunDirection{0, 1, 0};
+    float nearClip = 0;
+    Vector3 sunColor{0};
+    float farClip = 1;
+    Vector3 ambientColor{1};
+    float padding = 0;
+    Vector3 fogColor{0};
+    float fogDensity = 0;
+    Vector2 targetSize{1};    ///< Of the viewport, in its own pixels; filled in by the device.
+    Vector2 targetOrigin{0};  ///< Likewise.
+};
+
+enum class Antialiasing { Off, OnHardware, Always };
+
+/// Draws items into render textures with OpenGL ES 3.0. Needs a current context all its life.
+class GraphicsDevice {
+public:
+    explicit GraphicsDevice(Antialiasing antialiasing);
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    ~GraphicsDevice();
+
+    /// Starts drawing into `viewport`, given in fractions of `target`.
+    void BeginView(const RenderTexture& target, const Rect& viewport, ViewUniforms uniforms);
+    /// Clears the viewport's depth and stencil, and its colour when one is given.
+    void Clear(std::optional<Color> color);
+    void Draw(const DrawItem& item);
+    /// Makes the depth drawn so far what shaders read as the scene's. The first shader to read it does so by itself.
+    void CaptureDepth();
+    /// Fills `target` with `source` drawn through `material`, which may still read the depth of the view that it ends.
+    void Blit(const Texture& source, const RenderTexture& target, const Material& material);
+
+    /// Copies `picture` to the window, whose size it must have.
+    void Present(const RenderTexture& picture);
+    /// Waits for the drawing to finish.
+    Picture Read(const RenderTexture& picture);
+    void Finish();
+
+    /// The draw calls since this was last asked.
+    int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
+
+private:
+    void BindProperties(const GlProgram& program, const DrawItem& item);
+    void Scissor(const Rect& fraction) const;
+    const Texture& FlatTexture(Vector4 color);
+
+    int samples_ = 0;
+    int drawCalls_ = 0;
+    unsigned viewBuffer_ = 0;
+    unsigned sceneDepth_ = 0;
+    const RenderTexture* target_ = nullptr;
+    Rect viewport_;  ///< In pixels.
+    ViewUniforms view_;
+    AssetRef<Mesh> fullScreenQuad_;
+    std::map<std::uint32_t, Texture> flatTextures_;
+};
+
+}  // namespace driftline

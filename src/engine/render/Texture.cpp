@@ -1,0 +1,115 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace driftline {
+namespace {
+
+struct PixelLayout {
+    std::size_t channels;
+    bool isFloat;
+
+    std::size_t Size() const { return channels * (isFloat ? sizeof(float) : 1); }
+};
+
+PixelLayout LayoutOf(TextureFormat format) {
+    switch (format) {
+        case TextureFormat::R8: return {1, false};
+        case TextureFormat::RGB565: return {3, false};
+        case TextureFormat::RGHalf:
+        case TextureFormat::RGFloat: return {2, true};
+        case TextureFormat::RGBAHalf: return {4, true};
+        case TextureFormat::RGBA8: break;
+    }
+    return {4, false};
+}
+
+std::uint8_t Quantise(float value) {
+    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : format_(format), width_(std::max(width, 1)), height_(std::max(height, 1)) {}
+
+Texture::Texture(std::function<Picture()> source) : mipmaps(true), source_(std::move(source)) {}
+
+AssetRef<Texture> Texture::FromEncoded(std::vector<std::uint8_t> bytes) {
+    const Picture size = Picture::Measure(bytes);
+    auto texture = std::make_shared<Texture>([bytes = std::move(bytes)] { return Picture::Decode(bytes); });
+    texture->width_ = size.width;
+    texture->height_ = size.height;
+    return texture;
+}
+
+int Texture::Width() const {
+    if (width_ == 0) EnsurePixels();
+    return width_;
+}
+
+int Texture::Height() const {
+    if (height_ == 0) EnsurePixels();
+    return height_;
+}
+
+void Texture::SetPixels(std::span<const Color> pixels) {
+    if (pixels.size() != static_cast<std::size_t>(Width()) * Height()) {
+        throw std::invalid_argument("wrong number of pixels for texture " + name);
+    }
+    const PixelLayout layout = LayoutOf(format_);
+    std::uint8_t* out = EditBytes().data();
+    for (const Color& pixel : pixels) {
+        const float channels[] = {pixel.r, pixel.g, pixel.b, pixel.a};
+        if (layout.isFloat) {
+            std::memcpy(out, channels, layout.Size());
+        } else {
+            std::transform(channels, channels + layout.channels, out, Quantise);
+        }
+        out += layout.Size();
+    }
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    const PixelLayout layout = LayoutOf(format_);
+    const std::size_t index = std::clamp(y, 0, Height() - 1) * Width() + std::clamp(x, 0, Width() - 1);
+    const std::uint8_t* in = Bytes().data() + index * layout.Size();
+    float channels[] = {0, 0, 0, 1};
+    if (layout.isFloat) {
+        std::memcpy(channels, in, layout.Size());
+    } else {
+        std::transform(in, in + layout.channels, channels, [](std::uint8_t value) { return value / 255.0f; });
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::span<const std::uint8_t> Texture::Bytes() const {
+    EnsurePixels();
+    return bytes_;
+}
+
+std::span<std::uint8_t> Texture::EditBytes() {
+    EnsurePixels();
+    gpu.Invalidate();
+    return bytes_;
+}
+
+void Texture::EnsurePixels() const {
+    if (source_) {
+        try {
+            Picture picture = source_();
+            width_ = picture.width;
+            height_ = picture.height;
+            bytes_ = std::move(picture.rgba);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(name + ": " + error.what());
+        }
+        source_ = nullptr;
+    }
+    bytes_.resize(LayoutOf(format_).Size() * width_ * height_);
+}
+
+}  // namespace driftline

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/math/Color.h"
+#include "engine/render/GpuSlot.h"
+#include "engine/render/Picture.h"
+
+namespace driftline {
+
+/// The half formats are filtered like the 8-bit ones; RGFloat can only be fetched texel by texel.
+enum class TextureFormat { RGBA8, R8, RGB565, RGHalf, RGBAHalf, RGFloat };
+enum class TextureWrap { Repeat, Clamp };
+enum class TextureFilter { Bilinear, Point };
+
+/// A picture for materials, row 0 at the bottom. Set the sampling fields before it is first drawn.
+class Texture : public Asset {
+public:
+    TextureWrap wrap = TextureWrap::Repeat;
+    TextureFilter filter = TextureFilter::Bilinear;
+    bool mipmaps = false;
+    GpuSlot gpu;
+
+    /// All zeros until pixels are set.
+    Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8);
+    /// Calls `source` only once the pixels or the size are asked for: a game that draws nothing decodes nothing.
+    explicit Texture(std::function<Picture()> source);
+    /// A PNG, JPEG or SVG file, with options after a "?" (docs/rendering.md).
+    static AssetRef<Texture> Load(const std::string& name);
+    /// From the bytes of a PNG or a JPEG; throws when they are neither.
+    static AssetRef<Texture> FromEncoded(std::vector<std::uint8_t> bytes);
+
+    int Width() const;
+    int Height() const;
+    TextureFormat Format() const { return format_; }
+
+    /// Takes width x height colours, row by row, keeping the channels that the format has.
+    void SetPixels(std::span<const Color> pixels);
+    Color GetPixel(int x, int y) const;
+
+    /// The pixels as stored: a byte per channel, or a float per channel in the half and float formats.
+    std::span<const std::uint8_t> Bytes() const;
+    /// The same for writing; the change shows at the next draw.
+    std::span<std::uint8_t> EditBytes();
+
+private:
+    void EnsurePixels() const;
+
+    TextureFormat format_ = TextureFormat::RGBA8;
+    mutable int width_ = 0;
+    mutable int height_ = 0;
+    mutable std::vector<std::uint8_t> bytes_;
+    mutable std::function<Picture()> source_;
+};
+
+}  // namespace driftline

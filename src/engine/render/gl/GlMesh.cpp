@@ -1,0 +1,81 @@
+#include "engine/render/gl/GlMesh.h"
+
+#include <algorithm>
+
+#include "engine/render/Mesh.h"
+
+namespace driftline {
+namespace {
+
+enum Location : GLuint { kPosition, kNormal, kTangent, kUv0, kUv1, kUv2, kColor, kJoints, kWeights };
+
+struct Stream {
+    Location location;
+    GLint components;
+    GLenum type;
+    const void* data;
+    std::size_t size;  ///< In bytes; 0 when the mesh lacks the list.
+};
+
+}  // namespace
+
+GlMesh::GlMesh() {
+    glGenVertexArrays(1, &layout_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+}
+
+GlMesh::~GlMesh() {
+    glDeleteVertexArrays(1, &layout_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+}
+
+void GlMesh::Upload(const Mesh& mesh) {
+    const auto stream = [&](Location location, GLint components, const auto& list, GLenum type = GL_FLOAT) {
+        const bool present = list.size() == mesh.vertices.size();
+        return Stream{location, components, type, list.data(), present ? list.size() * sizeof(list[0]) : 0};
+    };
+    const Stream streams[] = {stream(kPosition, 3, mesh.vertices), stream(kNormal, 3, mesh.normals),
+                              stream(kTangent, 4, mesh.tangents),  stream(kUv0, 2, mesh.uv0),
+                              stream(kUv1, 2, mesh.uv1),           stream(kUv2, 2, mesh.uv2),
+                              stream(kColor, 4, mesh.colors),      stream(kJoints, 4, mesh.joints, GL_UNSIGNED_BYTE),
+                              stream(kWeights, 4, mesh.weights)};
+    std::size_t total = 0;
+    for (const Stream& each : streams) total += each.size;
+
+    const GLenum usage = mesh.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, total, nullptr, usage);
+    std::size_t offset = 0;
+    for (const Stream& each : streams) {
+        if (each.size == 0) {
+            glDisableVertexAttribArray(each.location);
+            continue;
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, offset, each.size, each.data);
+        glVertexAttribPointer(each.location, each.components, each.type, GL_FALSE, 0, reinterpret_cast<void*>(offset));
+        glEnableVertexAttribArray(each.location);
+        offset += each.size;
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.triangles.size() * sizeof(Mesh::Index), mesh.triangles.data(), usage);
+    indexCount_ = static_cast<int>(mesh.triangles.size());
+}
+
+void GlMesh::Draw(int firstIndex, int indexCount) const {
+    const int available = std::max(indexCount_ - firstIndex, 0);
+    glBindVertexArray(layout_);
+    glDrawElements(GL_TRIANGLES, indexCount < 0 ? available : std::min(indexCount, available), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<void*>(firstIndex * sizeof(Mesh::Index)));
+}
+
+void GlMesh::SetAttributeDefaults() {
+    glVertexAttrib3f(kNormal, 0, 1, 0);
+    glVertexAttrib4f(kTangent, 1, 0, 0, 1);
+    glVertexAttrib4f(kColor, 1, 1, 1, 1);
+    glVertexAttrib4f(kWeights, 1, 0, 0, 0);
+}
+
+}  // namespace driftline

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+
+#include "engine/render/Material.h"
+
+namespace driftline {
+
+/// One compiled variant of a shader, and where its uniforms are. A location of -1 means that it has no such uniform.
+struct GlProgram {
+    struct Binding {
+        const Shader::Property* property;
+        GLint location;
+    };
+
+    static constexpr GLuint kViewBlock = 0;
+
+    GLuint id = 0;
+    GLint model = -1;
+    GLint bones = -1;
+    GLint sceneDepth = -1;
+    std::vector<Binding> properties;
+};
+
+/// The variants of a shader that have been drawn so far.
+class GlShader : public GpuResource {
+public:
+    ~GlShader() override;
+
+    void Upload(const Shader& shader) { shader_ = &shader; }
+    /// Throws std::runtime_error with the compiler's message when the variant does not build.
+    const GlProgram& Variant(const Shader::Pass& pass, const Material::Keywords& keywords, bool skinned);
+
+private:
+    GlProgram Build(const std::string& defines) const;
+    GLuint Compile(GLenum stage, const std::string& defines) const;
+
+    const Shader* shader_ = nullptr;  ///< The owner.
+    std::map<std::string, GlProgram> variants_;
+};
+
+}  // namespace driftline

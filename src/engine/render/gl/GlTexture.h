@@ -1,0 +1,50 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Texture.h"
+
+namespace driftline {
+
+/// A texture's storage and, for one that is drawn into, its framebuffers.
+class GlTexture : public GpuResource {
+public:
+    GlTexture();
+    ~GlTexture() override;
+
+    void Upload(const Texture& texture);
+    /// The texture to sample, holding whatever has been drawn into it.
+    GLuint Resolved();
+
+    /// Sends drawing here. The first call fixes the number of samples.
+    void BindTarget(int samples);
+    /// A copy of the depth drawn so far. Leaves this target bound.
+    GLuint CopyDepth();
+    /// Makes the finished picture the source of blits and pixel reads.
+    void BindForReading();
+
+private:
+    /// A texture and the framebuffer that writes to it.
+    struct Surface {
+        GLuint texture = 0;
+        GLuint framebuffer = 0;
+    };
+
+    void CreateTarget(int samples);
+    GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples) const;
+    void CopyTo(const Surface& surface, GLbitfield buffers) const;
+    GLuint DrawFramebuffer() const { return multisampled_ ? multisampled_ : color_.framebuffer; }
+
+    int width_ = 0;
+    int height_ = 0;
+    GLenum format_ = 0;
+    bool hasDepth_ = false;
+    bool unresolved_ = false;
+    Surface color_;
+    Surface depthCopy_;
+    GLuint multisampled_ = 0;
+    GLuint colorSamples_ = 0;
+    GLuint depthBuffer_ = 0;
+};
+
+}  // namespace driftline

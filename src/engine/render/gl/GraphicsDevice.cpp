@@ -1,0 +1,174 @@
+#include "engine/render/GraphicsDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/packing.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Primitives.h"
+#include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlShader.h"
+#include "engine/render/gl/GlState.h"
+#include "engine/render/gl/GlTexture.h"
+
+namespace driftline {
+namespace {
+
+constexpr int kSamples = 4;  // The most that every ES 3.0 device offers.
+constexpr Rect kWhole{0, 0, 1, 1};
+
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* software) { return name.find(software) != name.npos; });
+}
+
+GlTexture& TwinOf(const Texture& texture) {
+    return texture.gpu.Sync<GlTexture>(texture);
+}
+
+/// The whole pixels of `area` that `fraction` covers.
+Rect PixelsOf(const Rect& fraction, const Rect& area) {
+    const float left = std::round(fraction.x * area.width);
+    const float bottom = std::round(fraction.y * area.height);
+    const float right = std::round((fraction.x + fraction.width) * area.width);
+    const float top = std::round((fraction.y + fraction.height) * area.height);
+    return {area.x + left, area.y + bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
+}
+
+}  // namespace
+
+GraphicsDevice::GraphicsDevice(Antialiasing antialiasing) : fullScreenQuad_(Primitives::Quad(Vector2(2), 2, 2)) {
+    if (antialiasing == Antialiasing::Always || (antialiasing == Antialiasing::OnHardware && !IsSoftwareRenderer())) {
+        samples_ = kSamples;
+    }
+    glGenBuffers(1, &viewBuffer_);
+    glDisable(GL_DITHER);
+    GlMesh::SetAttributeDefaults();
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    glDeleteBuffers(1, &viewBuffer_);
+}
+
+void GraphicsDevice::BeginView(const RenderTexture& target, const Rect& viewport, ViewUniforms uniforms) {
+    target_ = &target;
+    sceneDepth_ = 0;
+    viewport_ = PixelsOf(viewport, {0, 0, static_cast<float>(target.Width()), static_cast<float>(target.Height())});
+    TwinOf(target).BindTarget(samples_);
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+
+    view_ = uniforms;
+    view_.viewProjection = view_.projection * view_.view;
+    view_.targetSize = {viewport_.width, viewport_.height};
+    view_.targetOrigin = {viewport_.x, viewport_.y};
+    glBindBufferBase(GL_UNIFORM_BUFFER, GlProgram::kViewBlock, viewBuffer_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(view_), &view_, GL_STREAM_DRAW);
+}
+
+void GraphicsDevice::Clear(std::optional<Color> color) {
+    Scissor(kWhole);
+    glColorMask(true, true, true, true);
+    glDepthMask(true);
+    glStencilMask(~0u);
+    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void GraphicsDevice::Draw(const DrawItem& item) {
+    const Material& material = *item.material;
+    if (!material.shader || item.mesh->triangles.empty()) return;
+    const GlMesh& mesh = item.mesh->gpu.Sync<GlMesh>(*item.mesh);
+    GlShader& shader = material.shader->gpu.Sync<GlShader>(*material.shader);
+    const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    Scissor(item.scissor.value_or(kWhole));
+
+    for (const Shader::Pass& pass : material.shader->passes) {
+        if (!pass.keyword.empty() && !material.IsKeywordEnabled(pass.keyword)) continue;
+        const GlProgram& program = shader.Variant(pass, material.EnabledKeywords(), !item.bones.empty());
+        glUseProgram(program.id);
+        BindProperties(program, item);
+        ApplyRenderState(pass.state, material);
+        mesh.Draw(item.firstIndex, item.indexCount);
+        ++drawCalls_;
+    }
+}
+
+void GraphicsDevice::CaptureDepth() {
+    sceneDepth_ = TwinOf(*target_).CopyDepth();
+}
+
+void GraphicsDevice::Blit(const Texture& source, const RenderTexture& target, const Material& material) {
+    const unsigned depth = sceneDepth_;
+    BeginView(target, kWhole, view_);
+    sceneDepth_ = depth;
+    Draw({.mesh = fullScreenQuad_.get(), .material = &material, .texture = &source});
+}
+
+void GraphicsDevice::Present(const RenderTexture& picture) {
+    const int width = picture.Width(), height = picture.Height();
+    TwinOf(picture).BindForReading();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Picture GraphicsDevice::Read(const RenderTexture& picture) {
+    Picture pixels{picture.Width(), picture.Height(),
+                   std::vector<std::uint8_t>(4 * picture.Width() * picture.Height())};
+    TwinOf(picture).BindForReading();
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    return pixels;
+}
+
+void GraphicsDevice::Finish() {
+    glFinish();
+}
+
+void GraphicsDevice::BindProperties(const GlProgram& program, const DrawItem& item) {
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    if (!item.bones.empty()) {
+        const int count = std::min<int>(item.bones.size(), DrawItem::kMaxBones);
+        glUniformMatrix4fv(program.bones, count, GL_FALSE, glm::value_ptr(item.bones.front()));
+    }
+    // The unit is chosen before the texture is fetched, since fetching may upload, which binds.
+    int units = 0;
+    const auto takeUnit = [&](GLint location) {
+        glActiveTexture(GL_TEXTURE0 + units);
+        glUniform1i(location, units++);
+    };
+    for (const auto& [property, location] : program.properties) {
+        if (property->type == Shader::Property::Type::Float) {
+            glUniform1f(location, item.material->GetFloat(property->name));
+        } else if (property->type == Shader::Property::Type::Vector) {
+            glUniform4fv(location, 1, glm::value_ptr(item.material->GetVector(property->name)));
+        } else {
+            const bool replaced = item.texture && property->name == "_MainTex";
+            const Texture* texture = replaced ? item.texture : item.material->GetTexture(property->name).get();
+            takeUnit(location);
+            glBindTexture(GL_TEXTURE_2D, TwinOf(texture ? *texture : FlatTexture(property->value)).Resolved());
+        }
+    }
+    if (program.sceneDepth < 0) return;
+    takeUnit(program.sceneDepth);
+    if (!sceneDepth_) CaptureDepth();
+    glBindTexture(GL_TEXTURE_2D, sceneDepth_);
+}
+
+void GraphicsDevice::Scissor(const Rect& fraction) const {
+    const Rect pixels = PixelsOf(fraction, viewport_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
+}
+
+const Texture& GraphicsDevice::FlatTexture(Vector4 color) {
+    const auto [entry, isNew] = flatTextures_.try_emplace(glm::packUnorm4x8(color), 1, 1);
+    if (isNew) {
+        entry->second.filter = TextureFilter::Point;
+        entry->second.SetPixels(std::array{Color{color.x, color.y, color.z, color.w}});
+    }
+    return entry->second;
+}
+
+}  // namespace driftline
