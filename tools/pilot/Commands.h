@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/assets/DataNode.h"
+#include "pilot/Pilot.h"
+
+namespace driftline {
+
+/// What a command found, printed as one JSON object.
+using Report = DataNode::Object;
+
+/// Plays any scene for a while and pictures it.
+Report ShowScene(Pilot& pilot, const std::string& scene, float seconds);
+
+}  // namespace driftline

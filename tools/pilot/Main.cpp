@@ -1,0 +1,55 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "pilot/Commands.h"
+
+using namespace driftline;
+
+namespace {
+
+using Command = std::function<Report(Pilot&)>;
+
+void AddOptions(CLI::App& app, PilotOptions& options) {
+    app.set_version_flag("--version", DRIFTLINE_VERSION);
+    app.add_option("--data-dir", options.dataDir, "The data folder; a temporary one by default")->option_text("DIR");
+    app.add_option("--server", options.server, "An online service to use instead of the built-in one")->option_text("URL");
+    app.add_option("--seed", options.seed, "The seed of the game's random numbers")->option_text("N");
+    app.add_option("--size", options.size, "The screen's size")->option_text("WxH")->check(LaunchOptions::CheckSize);
+    app.add_option("--shots", options.shots, "Save pictures here")->option_text("DIR");
+}
+
+int Run(const Command& command, const PilotOptions& options) {
+    try {
+        Log::SetPrintedLevel(LogLevel::Warning);
+        Pilot pilot(options);
+        std::cout << DataNode{command(pilot)}.ToJson() << '\n';
+        return pilot.log.Errors().empty() ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "driftline-pilot: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PilotOptions options;
+    Command command;
+    CLI::App app("Plays Kelvane Driftline for tests, benchmarks and pictures");
+    app.require_subcommand(1)->fallthrough();
+    AddOptions(app, options);
+
+    std::string scene;
+    float seconds = 1;
+    CLI::App* showScene = app.add_subcommand("scene", "Play any scene and picture it");
+    showScene->add_option("name", scene, "Such as dev/lit")->required();
+    showScene->add_option("--seconds", seconds, "How long to play it first")->check(CLI::NonNegativeNumber);
+    showScene->callback([&] { command = [&](Pilot& pilot) { return ShowScene(pilot, scene, seconds); }; });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : 2;
+    }
+    return Run(command, options);
+}

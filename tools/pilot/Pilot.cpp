@@ -1,0 +1,46 @@
+#include "pilot/Pilot.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+
+namespace driftline {
+
+Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
+    if (options_.dataDir.empty()) options_.dataDir = scratch_.Path();
+    engine_.emplace(clock_, EngineConfig{options_.DataFolder(), options_.seed});
+    Screen::SetWindowSize(options_.Size());
+}
+
+Pilot::~Pilot() { engine_->Quit(); }
+
+void Pilot::LoadScene(std::string_view name) {
+    Scenes::Load(name);
+    RunFrames();
+}
+
+void Pilot::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        clock_.Advance(1.0 / Time::TargetFrameRate());
+        engine_->Frame();
+    }
+}
+
+void Pilot::RunSeconds(float seconds) {
+    for (const double end = clock_.Seconds() + seconds; clock_.Seconds() < end;) RunFrames();
+}
+
+Picture Pilot::Draw() {
+    if (!window_) window_.emplace(Window::Options{.offscreen = true});
+    if (!renderer_) renderer_.emplace(Antialiasing::Always);
+    const glm::ivec2 size = Screen::WindowSize();
+    return renderer_->Device().Read(renderer_->Draw(size.x, size.y));
+}
+
+void Pilot::Shoot(std::string_view name) {
+    if (options_.shots.empty()) return;
+    std::filesystem::create_directories(options_.shots);
+    Draw().SavePng(options_.shots / fmt::format("{}.png", name));
+}
+
+}  // namespace driftline
