@@ -1,0 +1,125 @@
+#include <cmath>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
+#include "ocean/WaveGenerator.h"
+#include "ocean/water_fx/BoundParticleSystemWater.h"
+#include "ocean/water_fx/FoamCylinder.h"
+
+namespace driftline {
+namespace {
+
+constexpr int kRibbonQuads = 10;
+constexpr int kTubePoints = 100;
+constexpr float kLeastRibbonWidth = 0.001f;
+
+WaveGenerator::GeneratedEmitter CreateRibbon(const WaveAnimation::WaveEmmiter& emitter, SceneObject& parent) {
+    SceneObject& object = SceneObject::Create(emitter.name, &parent);
+    object.layer = Layer::FX;
+    auto& filter = object.AddComponent<MeshFilter>();
+    filter.mesh = std::make_shared<Mesh>();
+    filter.mesh->name = emitter.name;
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.SetEnabled(false);
+
+    WaveGenerator::GeneratedEmitter ribbon;
+    ribbon.root = &object;
+    if (!emitter.particleSystemPrefab) return ribbon;
+    ribbon.emitterObject = &Instantiate(*emitter.particleSystemPrefab, &object);
+    ribbon.emitterObject->layer = Layer::FX;
+    ribbon.ps = ribbon.emitterObject->GetComponent<ParticleSystem>();
+    if (ribbon.ps) ribbon.ps->shape.meshRenderer = &renderer;
+    return ribbon;
+}
+
+}  // namespace
+
+void WaveGenerator::UpdateEmitters() {
+    if (genParticleEmitter) {
+        GenerateParticleEmitter();
+    } else {
+        ResetParticleSystems();
+    }
+}
+
+void WaveGenerator::GenerateParticleEmitter() {
+    if (!waveFinal_ || !meshFilter) return;
+    if (waveFinal_->boundParticleSystems) return GenerateCustomParticleSystems();
+    if (!generatedEmitters || !foamEmitters) {
+        for (const auto& leftover : meshFilter->Object().Children()) Destroy(*leftover);
+        generatedEmitters.emplace();
+        foamEmitters.emplace();
+    }
+    for (const WaveAnimation::WaveEmmiter& emitter : waveFinal_->emitters) {
+        UpdateRibbon(emitter);
+        if (emitter.foamCylinderPrefab) UpdateFoamTube(emitter);
+    }
+}
+
+void WaveGenerator::GenerateCustomParticleSystems() {
+    if (foamPS) return;
+    foamPS = &Instantiate(*waveFinal_->boundParticleSystems);
+    // A group is sized by the gap to its neighbour, so all must be in place first.
+    const auto groups = foamPS->GetComponentsInChildren<BoundParticleSystemWater>();
+    for (BoundParticleSystemWater* group : groups) group->ForceUpdate();
+    for (BoundParticleSystemWater* group : groups) group->ForceRescale();
+}
+
+Vector3 WaveGenerator::EmitterPoint(const WaveAnimation::WaveEmmiter& emitter, float seconds, float localZ) const {
+    return {emitter.x.Evaluate(seconds) * pointSize.x, emitter.y.Evaluate(seconds) * pointSize.y, localZ};
+}
+
+void WaveGenerator::UpdateRibbon(const WaveAnimation::WaveEmmiter& emitter) {
+    GeneratedEmitter& ribbon = (*generatedEmitters)[emitter.name];
+    if (!ribbon.root) ribbon = CreateRibbon(emitter, meshFilter->Object());
+    Mesh& strip = *ribbon.root->GetComponent<MeshFilter>()->mesh;
+    strip.Clear();
+    float widths = 0;
+    for (int i = 0; i <= kRibbonQuads; ++i) {
+        const float z = Length() * (static_cast<float>(i) / kRibbonQuads - 0.5f);
+        const float seconds = GetCurveT(Object().Position().z + z) * waveFinal_->totalTime;
+        const float angle = glm::radians(emitter.rot.Evaluate(seconds));
+        const float width = emitter.scale.Evaluate(seconds);
+        const Vector3 half = Vector3(std::cos(angle), std::sin(angle), 0) * width * gpuMeshEmitterSize;
+        const Vector3 center = EmitterPoint(emitter, seconds, z);
+        strip.vertices.insert(strip.vertices.end(), {center + half, center - half});
+        strip.colors.insert(strip.colors.end(), 2, Color{1, 1, 1, emitter.intensity.Evaluate(seconds)});
+        widths += width;
+    }
+    for (int v = 0; v < 2 * kRibbonQuads; v += 2) {
+        strip.AddTriangle(v, v + 3, v + 2);
+        strip.AddTriangle(v, v + 1, v + 3);
+    }
+    strip.Apply();
+
+    const bool emits = widths >= kLeastRibbonWidth;
+    if (ribbon.ps) {
+        ribbon.ps->emission.enabled = ribbon.ps->shape.enabled = emits;
+    } else if (ribbon.emitterObject) {
+        ribbon.emitterObject->SetActive(emits);
+    }
+}
+
+void WaveGenerator::UpdateFoamTube(const WaveAnimation::WaveEmmiter& emitter) {
+    GeneratedEmitter& entry = (*foamEmitters)[emitter.name];
+    const bool isNew = !entry.root;
+    if (isNew) {
+        entry.root = &Instantiate(*emitter.foamCylinderPrefab, &Object());
+        entry.root->name = "FoamCylinder_" + emitter.name;
+    }
+    auto* tube = entry.root->GetComponent<FoamCylinder>();
+    if (!tube) return;
+    tube->referenceSpace = FoamCylinder::Space::AbsolutePoint;
+    tube->points.resize(kTubePoints);
+    for (int i = 0; i < kTubePoints; ++i) {
+        const float fraction = static_cast<float>(i) / kTubePoints;
+        const float z = Length() * (fraction - 0.5f);
+        const float seconds = (isNew ? fraction : GetCurveT(Object().Position().z + z)) * waveFinal_->totalTime;
+        const float intensity = emitter.intensity.Evaluate(seconds);
+        tube->points[i] = {{}, EmitterPoint(emitter, seconds, z), {intensity, intensity, intensity, intensity}};
+    }
+    tube->GenerateGeometry();
+}
+
+}  // namespace driftline

@@ -1,0 +1,108 @@
+#include "ocean/water_fx/FoamCylinder.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Log.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/scene/RegisterComponent.h"
+
+namespace driftline {
+namespace {
+
+int AddVertex(Mesh& mesh, Vector3 position, Vector3 normal, Vector2 uv, Color color) {
+    mesh.vertices.push_back(position);
+    mesh.normals.push_back(normal);
+    mesh.uv0.push_back(uv);
+    mesh.colors.push_back(color);
+    return static_cast<int>(mesh.vertices.size()) - 1;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(FoamCylinder, GenerateGeometry)
+
+void FoamCylinder::GenerateGeometry() {
+    if (meshType == MeshType::PointSequence) GenerateGeometryPointSequence();
+}
+
+Vector3 FoamCylinder::GetPosition(int index) const {
+    const Point& point = points.at(index);
+    if (referenceSpace == Space::AbsolutePoint) return point.position;
+    if (!point.point) return Vector3(0);
+    return referenceSpace == Space::Local ? point.point->LocalPosition() : point.point->Position();
+}
+
+// The wave calls this every frame, so one mesh is rebuilt in place.
+void FoamCylinder::GenerateGeometryPointSequence() {
+    if (!mesh_) {
+        mesh_ = std::make_shared<Mesh>();
+        mesh_->name = "Cylinder";
+        mesh_->dynamic = true;
+    }
+    mesh_->Clear();
+    const int segments = static_cast<int>(points.size()) - (loop ? 0 : 1);
+    for (int i = 0; i < segments; ++i) {
+        GenerateCylinder(JointAt(i, segments), JointAt(i + 1, segments), i == 0, i == segments - 1);
+    }
+    if (mesh_->vertices.size() > Mesh::kMaxVertices) {
+        Log::Error("Foam tube {} needs more than {} vertices", Object().name, Mesh::kMaxVertices);
+        mesh_->Clear();
+    }
+    mesh_->Apply();
+    if (auto* filter = GetComponent<MeshFilter>()) filter->mesh = mesh_;
+}
+
+FoamCylinder::Joint FoamCylinder::JointAt(int index, int segments) const {
+    const int count = static_cast<int>(points.size());
+    const auto heading = [&](int segment) {
+        const int from = loop ? (segment + count) % count : std::clamp(segment, 0, segments - 1);
+        return Normalized(GetPosition((from + 1) % count) - GetPosition(from));
+    };
+    return {GetPosition(index % count), Normalized((heading(index - 1) + heading(index)) * 0.5f),
+            points[index % count].color, static_cast<float>(index) / segments};
+}
+
+/// Every segment but the first starts from the last ring of the one before.
+void FoamCylinder::GenerateCylinder(const Joint& start, const Joint& end, bool isFirst, bool isLast) {
+    Mesh& mesh = *mesh_;
+    const int around = radialDivisions;
+    const auto lastRing = [&] { return static_cast<int>(mesh.vertices.size()) - around; };
+    const auto next = [&](int corner) { return (corner + 1) % around; };
+
+    if (isFirst) {
+        if (capStart) AddVertex(mesh, start.position, -start.heightAxis, {0, 0}, start.color);
+        AddRing(start, end, 0);
+        for (int r = 0; capStart && r < around; ++r) mesh.AddTriangle(0, lastRing() + r, lastRing() + next(r));
+    }
+    for (int band = 0; band <= heightDivisions; ++band) {
+        const int from = lastRing(), to = from + around;
+        AddRing(start, end, (band + 1.0f) / (heightDivisions + 1));
+        for (int r = 0; r < around; ++r) {
+            mesh.AddTriangle(from + r, to + r, from + next(r));
+            mesh.AddTriangle(from + next(r), to + r, to + next(r));
+        }
+    }
+    if (isLast && capEnd) {
+        const int ring = lastRing();
+        const int center = AddVertex(mesh, end.position, end.heightAxis, {0, 1}, end.color);
+        for (int r = 0; r < around; ++r) mesh.AddTriangle(center, ring + next(r), ring + r);
+    }
+}
+
+void FoamCylinder::AddRing(const Joint& start, const Joint& end, float fraction) {
+    const Vector3 axis = Normalized(Lerp(start.heightAxis, end.heightAxis, fraction));
+    const Vector3 side = Normalized(Vector3(axis.y - axis.z, axis.z - axis.x, -axis.x - axis.y));
+    const Vector3 otherSide = glm::cross(side, axis);
+    const Vector3 center = Lerp(start.position, end.position, fraction);
+    const Color color = Lerp(start.color, end.color, fraction);
+    const float v = Lerp(start.v, end.v, fraction);
+    for (int r = 0; r < radialDivisions; ++r) {
+        const float u = static_cast<float>(r) / radialDivisions;
+        const float angle = 2 * std::numbers::pi_v<float> * u;
+        const Vector3 normal = std::cos(angle) * side + std::sin(angle) * otherSide;
+        AddVertex(*mesh_, center + radius * normal, normal, {u, v}, color);
+    }
+}
+
+}  // namespace driftline

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/SceneObject.h"
+
+namespace driftline {
+
+/// Makes a tube through a sequence of points, blending their colours along it: the body of the whitewater.
+class FoamCylinder : public Component {
+public:
+    enum class MeshType { PointSequence };
+    REFLECT_NESTED_ENUM(MeshType, PointSequence)
+    /// Where a point is: at its object's local or world position, or at its stored one.
+    enum class Space { Local, World, AbsolutePoint };
+    REFLECT_NESTED_ENUM(Space, Local, World, AbsolutePoint)
+
+    struct Point {
+        Ref<SceneObject> point;
+        Vector3 position{0};
+        Color color{1, 1, 1, 1};
+
+        REFLECT(Point, point, position, color)
+    };
+
+    MeshType meshType = MeshType::PointSequence;
+    Space referenceSpace = Space::World;
+    float radius = 1;
+    int radialDivisions = 8;
+    int heightDivisions = 0;  ///< Extra rings between two points.
+    bool capStart = true;
+    bool capEnd = true;
+    std::vector<Point> points;
+    bool loop = false;
+
+    /// Builds the tube into the object's MeshFilter. Until then, changes to the fields have no effect.
+    void GenerateGeometry();
+    Vector3 GetPosition(int index) const;
+
+    REFLECT(FoamCylinder, meshType, referenceSpace, radius, radialDivisions, heightDivisions, capStart, capEnd, points,
+            loop)
+
+private:
+    /// The tube where it passes a point.
+    struct Joint {
+        Vector3 position;
+        Vector3 heightAxis;
+        Color color;
+        float v;
+    };
+
+    void GenerateGeometryPointSequence();
+    Joint JointAt(int index, int segments) const;
+    void GenerateCylinder(const Joint& start, const Joint& end, bool isFirst, bool isLast);
+    void AddRing(const Joint& start, const Joint& end, float fraction);
+
+    AssetRef<Mesh> mesh_;
+};
+
+}  // namespace driftline
