@@ -1,0 +1,143 @@
+#include "ocean/water_fx/FoamFan.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/particles/EffectRandom.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/RegisterComponent.h"
+
+namespace driftline {
+
+REGISTER_COMPONENT(FoamFan)
+
+float FoamFan::FoamParticle::Age() const {
+    return Time::Now() - startTime;
+}
+
+Vector3 FoamFan::FoamParticle::Compute(float t, Vector3 half_a2, float timeRange, float spreadOverTime) const {
+    const float age = Age();
+    const float flight = std::max(0.0f, age - (1 - t) * (age * spreadOverTime + timeRange));
+    return startPos + velocity * flight + half_a2 * flight * flight;
+}
+
+void FoamFan::SetEnableSpray(bool enable) {
+    if (enable == _enableSpray) return;
+    _enableSpray = enable;
+    velocitySampleCount_ = 0;
+    currentVelocity_.reset();
+    oldPos_.reset();
+}
+
+void FoamFan::SetVelocity(Vector3 velocity) {
+    if (!computeVelocity) currentVelocity_ = velocity;
+}
+
+void FoamFan::OnCreate() {
+    if (material) material = material->Copy();
+}
+
+void FoamFan::OnStep() {
+    if (_enableSpray) EstimateVelocity();
+    CullGroups();
+    RunEmission();
+    RefreshMeshes();
+}
+
+void FoamFan::EstimateVelocity() {
+    const Vector3 position = Object().Position();
+    if (oldPos_ && computeVelocity) {
+        const Vector3 sample = (position - *oldPos_) / Time::Delta();
+        const Vector3 sum = currentVelocity_.value_or(Vector3(0)) * velocitySampleCount_ + sample;
+        currentVelocity_ = sum / ++velocitySampleCount_;
+    }
+    oldPos_ = position;
+}
+
+void FoamFan::CullGroups() {
+    const auto isOver = [](const FoamGroup& group) { return group.foamParticles.empty() || !group.targetMesh; };
+    for (FoamGroup& group : foamGroups) {
+        std::erase_if(group.foamParticles, [&](const FoamParticle& each) { return each.Age() > particleKillTime; });
+        if (!group.foamParticles.empty() || !group.targetMesh) continue;
+        group.targetMesh->Object().SetActive(false);
+        unusedFoamGroup.push_back(group);
+    }
+    if (hasCurrentGroup_ && isOver(foamGroups.back())) hasCurrentGroup_ = false;
+    std::erase_if(foamGroups, isOver);
+    std::erase_if(unusedFoamGroup, [](const FoamGroup& group) { return !group.targetMesh; });
+}
+
+void FoamFan::RunEmission() {
+    if (!_enableSpray) {
+        hasCurrentGroup_ = false;
+        elapsedTime_ = minTime;  // So that the next spell throws at once.
+        return;
+    }
+    if (inheritVelocity && !currentVelocity_) return;
+    if (!hasCurrentGroup_) NewFoamGroup();
+    if (elapsedTime_ >= minTime || minTime == 0) {
+        foamGroups.back().foamParticles.push_back(Throw());
+        elapsedTime_ -= minTime;
+    }
+    elapsedTime_ += Time::Delta();
+}
+
+FoamFan::FoamParticle FoamFan::Throw() const {
+    Quaternion rotation = ignoreLocalRotation ? Quaternion() : Object().Rotation();
+    if (removeRoll) rotation = FromEuler(ToEuler(rotation) * Vector3(1, 1, 0));
+    const float speed = strengthModifier * (strength + EffectRandom::Range(-strengthVariance, strengthVariance));
+    Vector3 velocity = rotation * direction * kForward * speed;
+    if (inheritVelocity) velocity += *currentVelocity_;
+    return {Object().Position() + Object().Rotation() * positionOffset, velocity, Time::Now()};
+}
+
+void FoamFan::NewFoamGroup() {
+    hasCurrentGroup_ = true;
+    if (!unusedFoamGroup.empty()) {
+        foamGroups.push_back(unusedFoamGroup.front());
+        unusedFoamGroup.erase(unusedFoamGroup.begin());
+        foamGroups.back().targetMesh->Object().SetActive(true);
+        return;
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "FoamFan";
+    mesh->dynamic = true;
+    SceneObject* target =
+        &SceneObject::Create(fmt::format("{}{}Mesh{}", Object().name, emitterName, Time::Now()), &Object());
+    target->AddComponent<MeshRenderer>().SetMaterial(material);
+    target->AddComponent<MeshFilter>().mesh = mesh;
+    foamGroups.push_back({{}, mesh, target->AddComponent<FoamTarget>()});
+}
+
+void FoamFan::RefreshMeshes() {
+    for (const FoamGroup& group : foamGroups) RefreshMesh(group);
+}
+
+/// The third texture coordinate, the place along the strand, travels in uv1.
+void FoamFan::RefreshMesh(const FoamGroup& group) const {
+    Mesh& mesh = *group.mesh;
+    mesh.Clear();
+    if (group.foamParticles.size() < 2 || subDivisions < 2) return;
+    const Vector3 halfGravity(0, 0.5f * gravity, 0);
+    for (const FoamParticle& particle : group.foamParticles) {
+        const float age = particle.Age();
+        for (int i = 0; i < subDivisions; ++i) {
+            const float along = static_cast<float>(i) / (subDivisions - 1);
+            const float life = Clamp01((age - along * age * timeRange) / particleDuration);
+            mesh.vertices.push_back(particle.Compute(along, halfGravity, timeRange, spreadOverTime));
+            mesh.colors.push_back({1, 1, 1, alphaCurve.Evaluate(life)});
+            mesh.uv0.push_back(Vector2(particle.startTime, along + Time::Now()) * uvMultiplier);
+            mesh.uv1.emplace_back(along, 0);
+        }
+    }
+    for (int strand = 0; strand + subDivisions < std::ssize(mesh.vertices); strand += subDivisions) {
+        for (int here = strand; here < strand + subDivisions - 1; ++here) {
+            mesh.AddTriangle(here, here + 1, here + subDivisions + 1);
+            mesh.AddTriangle(here, here + subDivisions + 1, here + subDivisions);
+        }
+    }
+    mesh.Apply();
+}
+
+}  // namespace driftline
