@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/animation/InlineClip.h"
+#include "engine/animation/model/ModelFile.h"
 #include "engine/assets/RegisterAsset.h"
 
 namespace driftline {
@@ -59,7 +60,8 @@ public:
     explicit ControllerReader(AnimatorController& controller) : controller_(controller) {}
 
     void Read(const DataReader& data) {
-        AllowOnly(data, {"name", "parameters", "layers", "states", "any"});
+        AllowOnly(data, {"name", "model", "parameters", "layers", "states", "any"});
+        ReadOptional(data, "model", model_);
         if (const auto parameters = data.FindMember("parameters")) {
             parameters->ForEachMember([&](const std::string& name, const DataReader& type) {
                 controller_.parameters.push_back({name, Lookup(kTypes, type.String(), type)});
@@ -94,7 +96,8 @@ private:
     }
 
     void ReadState(const DataReader& data, AnimatorState& state) {
-        AllowOnly(data, {"keys", "length", "blend", "children", "loop", "speed", "tag", "events", "transitions"});
+        AllowOnly(data,
+                  {"clip", "keys", "length", "blend", "children", "loop", "speed", "tag", "events", "transitions"});
         ReadOptional(data, "loop", state.loop);
         ReadOptional(data, "speed", state.speed);
         if (!(state.speed > 0)) data.Fail("the speed must be positive");
@@ -120,7 +123,7 @@ private:
         }
         motion.parameter = Parameter(blend->String(), *blend);
         ForEachItem(data, "children", [&](const DataReader& child) {
-            AllowOnly(child, {"at", "keys", "length", "blend", "children"});
+            AllowOnly(child, {"at", "clip", "keys", "length", "blend", "children"});
             motion.children.emplace_back(ReadMotion(child, lastEvent)).threshold = child.Member("at").Float();
         });
         if (motion.children.empty()) data.Fail("a blend needs children");
@@ -129,6 +132,10 @@ private:
     }
 
     std::shared_ptr<const AnimationClip> ReadClip(const DataReader& data, float lastEvent) const {
+        if (const auto name = data.FindMember("clip")) {
+            if (!model_ || !model_->clips.contains(name->String())) name->Fail("the model has no such clip");
+            return model_->clips.at(name->String());
+        }
         const auto keys = data.FindMember("keys");
         auto clip = std::make_shared<AnimationClip>(keys ? ReadInlineClip(*keys) : AnimationClip{});
         clip->length = std::max(clip->length, lastEvent);
@@ -186,6 +193,7 @@ private:
     }
 
     AnimatorController& controller_;
+    AssetRef<ModelFile> model_;
 };
 
 }  // namespace

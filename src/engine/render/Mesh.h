@@ -34,6 +34,7 @@ public:
     std::vector<Color> colors;  ///< White when absent.
     std::vector<std::array<std::uint8_t, 4>> joints;
     std::vector<Vector4> weights;
+    std::vector<Matrix4> bindPoses;  ///< For each bone, from the mesh's space to the bone's.
     std::vector<Index> triangles;
     std::vector<SubMesh> subMeshes;  ///< Empty: all triangles form one.
     Bounds bounds;

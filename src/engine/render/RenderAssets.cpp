@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/animation/model/ModelFile.h"
 #include "engine/assets/ReadData.h"
 #include "engine/core/Service.h"
 #include "engine/render/Material.h"
@@ -51,6 +52,10 @@ AssetRef<Mesh> Mesh::Load(const std::string& name) {
     if (name == "builtin/plane") return Primitives::Plane(Vector2(1), 2, 2);
     if (name == "builtin/cube") return Primitives::Cube();
     if (name == "builtin/sphere") return Primitives::Sphere();
+    if (const std::size_t mark = name.find('#'); mark != std::string::npos) {
+        const AssetRef<ModelFile> model = Assets::Load<ModelFile>(name.substr(0, mark));
+        if (AssetRef<Mesh> mesh = model->FindMesh(name.substr(mark + 1))) return mesh;
+    }
     throw DataError("unknown mesh \"" + name + '"');
 }
 

@@ -1,0 +1,135 @@
+#include "engine/animation/model/GltfParts.h"
+
+#include <tiny_gltf.h>
+
+#include <glm/geometric.hpp>
+#include <map>
+#include <stdexcept>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/model/GltfAccessor.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace driftline {
+namespace {
+
+/// Appends a primitive's attribute to `list`, first padding for earlier primitives that lacked it.
+template <class T>
+void AppendAttribute(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive, const char* attribute,
+                     std::size_t firstVertex, std::vector<T>& list, const auto& convert) {
+    const auto found = primitive.attributes.find(attribute);
+    if (found == primitive.attributes.end()) return;
+    list.resize(firstVertex, convert(Vector4(1)));
+    for (const Vector4& element : ReadAccessor(gltf, found->second)) list.push_back(convert(element));
+}
+
+void AppendVertices(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive, Mesh& mesh) {
+    const std::size_t first = mesh.vertices.size();
+    const auto mirrored = [](Vector4 v) { return Vector3(v * kMirrorVector); };
+    AppendAttribute(gltf, primitive, "POSITION", first, mesh.vertices, mirrored);
+    AppendAttribute(gltf, primitive, "NORMAL", first, mesh.normals, mirrored);
+    AppendAttribute(gltf, primitive, "TEXCOORD_0", first, mesh.uv0, [](Vector4 v) { return Vector2(v.x, 1 - v.y); });
+    AppendAttribute(gltf, primitive, "COLOR_0", first, mesh.colors, [](Vector4 v) {
+        return Color{v.x, v.y, v.z, v.w};
+    });
+    AppendAttribute(gltf, primitive, "WEIGHTS_0", first, mesh.weights, [](Vector4 v) { return v; });
+    AppendAttribute(gltf, primitive, "JOINTS_0", first, mesh.joints, [](Vector4 v) {
+        return std::array{std::uint8_t(v.x), std::uint8_t(v.y), std::uint8_t(v.z), std::uint8_t(v.w)};
+    });
+    if (mesh.vertices.size() > Mesh::kMaxVertices) throw std::runtime_error("a mesh has more than 65535 vertices");
+}
+
+void AppendTriangles(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive, int firstVertex, Mesh& mesh) {
+    if (primitive.mode != TINYGLTF_MODE_TRIANGLES || primitive.indices < 0) {
+        throw std::runtime_error("only indexed triangles are supported");
+    }
+    const std::vector<Vector4> indices = ReadAccessor(gltf, primitive.indices);
+    const auto vertex = [&](std::size_t i) {
+        const float index = static_cast<float>(firstVertex) + indices[i].x;
+        if (!(index >= 0 && index < mesh.vertices.size())) throw std::runtime_error("a triangle lacks a vertex");
+        return static_cast<int>(index);
+    };
+    const int firstIndex = static_cast<int>(mesh.triangles.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) mesh.AddTriangle(vertex(i), vertex(i + 2), vertex(i + 1));
+    mesh.subMeshes.push_back({firstIndex, static_cast<int>(mesh.triangles.size()) - firstIndex});
+}
+
+Color ToColor(const std::vector<double>& factors) {
+    const auto at = [&](std::size_t i) { return i < factors.size() ? static_cast<float>(factors[i]) : 1.0f; };
+    return {at(0), at(1), at(2), at(3)};
+}
+
+AssetRef<Material> MakeStandardMaterial(const tinygltf::Model& gltf, const tinygltf::Material& source) {
+    auto material = std::make_shared<Material>(Shader::Find("Standard"));
+    material->SetColor("_Color", ToColor(source.pbrMetallicRoughness.baseColorFactor));
+    if (!source.emissiveFactor.empty()) material->SetColor("_EmissionColor", ToColor(source.emissiveFactor));
+    if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0) {
+        material->SetTexture("_MainTex", Texture::FromEncoded(gltf.images.at(gltf.textures.at(texture).source).image));
+    }
+    if (source.doubleSided) material->SetInt("_Cull", 0);
+    return material;
+}
+
+AnimationTrack ImportTrack(const tinygltf::Model& gltf, const tinygltf::AnimationChannel& channel, int output) {
+    const std::string& path = channel.target_path;
+    AnimationTrack track{{gltf.nodes.at(channel.target_node).name, path == "translation" ? "position" : path, true},
+                         ReadAccessor(gltf, output)};
+    Vector4 previous(0);
+    for (Vector4& value : track.values) {
+        if (path == "translation") value *= kMirrorVector;
+        if (path == "rotation") value *= kMirrorQuaternion;
+        if (path == "rotation" && glm::dot(previous, value) < 0) value = -value;
+        previous = value;
+    }
+    return track;
+}
+
+}  // namespace
+
+AssetRef<Mesh> ImportMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& source) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = source.name;
+    std::map<std::map<std::string, int>, int> firstVertexOf;  // Primitives may share one set of vertices.
+    for (const tinygltf::Primitive& primitive : source.primitives) {
+        const auto [entry, isNew] = firstVertexOf.emplace(primitive.attributes, mesh->vertices.size());
+        if (isNew) AppendVertices(gltf, primitive, *mesh);
+        AppendTriangles(gltf, primitive, entry->second, *mesh);
+    }
+    if (!mesh->uv0.empty()) mesh->uv0.resize(mesh->vertices.size(), Vector2(0));
+    if (!mesh->colors.empty()) mesh->colors.resize(mesh->vertices.size(), Color{1, 1, 1, 1});
+    if (mesh->normals.size() != mesh->vertices.size()) mesh->RecalculateNormals();
+    mesh->Apply();
+    return mesh;
+}
+
+AssetRef<Material> ImportMaterial(const tinygltf::Model& gltf, const tinygltf::Material& source) {
+    AssetRef<Material> material = source.extras.Has("material")
+                                      ? Assets::Load<Material>(source.extras.Get("material").Get<std::string>())->Copy()
+                                      : MakeStandardMaterial(gltf, source);
+    material->name = source.name;
+    return material;
+}
+
+std::shared_ptr<AnimationClip> ImportClip(const tinygltf::Model& gltf, const tinygltf::Animation& source) {
+    std::map<std::pair<int, KeyEase>, TrackGroup> groups;
+    for (const tinygltf::AnimationChannel& channel : source.channels) {
+        const tinygltf::AnimationSampler& sampler = source.samplers.at(channel.sampler);
+        const KeyEase ease = sampler.interpolation == "STEP" ? KeyEase::Step : KeyEase::Linear;
+        TrackGroup& group = groups[{sampler.input, ease}];
+        if (group.keys.empty()) {
+            for (const Vector4& time : ReadAccessor(gltf, sampler.input)) group.keys.push_back({time.x, ease});
+        }
+        group.tracks.push_back(ImportTrack(gltf, channel, sampler.output));
+        if (group.tracks.back().values.size() != group.keys.size()) {
+            throw std::runtime_error("the clip \"" + source.name + "\" needs exactly one value for each key");
+        }
+    }
+    auto clip = std::make_shared<AnimationClip>();
+    for (auto& [input, group] : groups) clip->Add(std::move(group));
+    return clip;
+}
+
+}  // namespace driftline

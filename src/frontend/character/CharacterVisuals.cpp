@@ -1,0 +1,61 @@
+#include "frontend/character/CharacterVisuals.h"
+
+#include "engine/scene/RegisterComponent.h"
+#include "frontend/character/LookValidation.h"
+#include "frontend/character/Outfit.h"
+
+namespace driftline {
+
+CharacterPrefs& CharacterVisuals::CurrentCharPrefs() {
+    if (overrideCharacterPrefs) return *overrideCharacterPrefs;
+    return playerPrefs ? *playerPrefs() : overrideCharacterPrefs.emplace(gearData->defaultMale);
+}
+
+bool CharacterVisuals::IsMale() const {
+    if (overrideCharacterPrefs) return overrideCharacterPrefs->isMale;
+    return !playerPrefs || playerPrefs()->isMale;
+}
+
+void CharacterVisuals::BuildOverride(const CharacterPrefs& prefs) {
+    validate = false;
+    overrideCharacterPrefs = prefs;
+    BuildChar(false);
+}
+
+void CharacterVisuals::SetSelectedGear(CharacterPrefs::GearType gearType, int gearID) {
+    using enum CharacterPrefs::GearType;
+    CharacterPrefs& look = CurrentCharPrefs();
+    if (const std::optional<Outfit> outfit = Outfit::Of(look.isMale, gearType)) {
+        (outfit->hasTee ? look.tShirt : look.*outfit->bottomId) = gearID;
+        look.gearType = gearType == SHORTS && look.tShirt != -1 ? TEE_AND_SHORTS : gearType;
+    }
+    BuildChar(true);
+}
+
+void CharacterVisuals::BuildChar(bool fade) {
+    if (fade && fadeCharacter) return fadeCharacter();
+
+    const BoardData* ownedBoard = validate ? ValidateEquippedGear(CurrentCharPrefs(), *gearData) : nullptr;
+    const CharacterPrefs look = gearData->CompleteLook(CurrentCharPrefs());
+    currentBoardData = ownedBoard ? ownedBoard : gearData->GetBoard(look.boardID);
+    ReplaceSkeleton();
+    BuildHair(look);
+    BuildBody(look);
+    BuildBoard();
+    StartSequence(RebindAnimatorCR());
+}
+
+Sequence CharacterVisuals::RebindAnimatorCR() {
+    const Ref<Animator> animator = CurrentAnimator();
+    if (!animator) co_return;
+    const AnimatorStateInfo state = animator->CurrentState();
+    animator->SetController(nullptr);
+    co_await Wait::Frame();
+    animator->SetController(animController);
+    animator->Play(state.fullPathHash, 0, state.normalizedTime);
+    animator->SetFloat("isMale", IsMale() ? 1 : -1);
+}
+
+REGISTER_COMPONENT(CharacterVisuals, BuildCharBtn)
+
+}  // namespace driftline

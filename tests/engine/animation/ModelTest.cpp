@@ -1,0 +1,36 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/model/ModelFile.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Mesh.h"
+#include "support/EngineTest.h"
+#include "support/TinySurferModel.h"
+
+namespace driftline {
+namespace {
+
+using ModelTest = EngineTest;
+
+TEST_F(ModelTest, NodesMeshesAndClipsAreMirroredIntoOurSpace) {
+    WriteAsset("models/tiny.glb", TinySurferModel());
+    SceneObject& model = Build(R"({"Model": {"file": "models/tiny.glb"},
+        "Animator": {"controller": {"model": "models/tiny.glb", "states": {"Turn": {"clip": "Turn"}}}}})");
+    model.GetComponent<Animator>()->Update(1);
+    EXPECT_THAT(model.Find("Hips")->Position(), IsNear(Vector3(-2, 0, 0), 1e-5f));
+    EXPECT_THAT(model.Find("Hips")->Forward(), IsNear(Vector3(-1, 0, 0), 1e-4f));
+
+    const AssetRef<Mesh> mesh = Assets::Load<Mesh>("models/tiny.glb#Scrap");
+    EXPECT_EQ(mesh->vertices[0], Vector3(-1, 0, 0));
+    EXPECT_THAT(mesh->normals[0], IsNear(Normalized(Vector3(-1, 1, 1)), 1e-5f));
+}
+
+TEST_F(ModelTest, DamagedFilesAreRefused) {
+    std::string overrun = TinySurferModel();
+    overrun.replace(overrun.find("\"byteOffset\": 80"), 16, "\"byteOffset\": 96");
+    for (const std::string& bytes : {overrun, TinySurferModel().substr(0, 200), std::string()}) {
+        WriteAsset("models/damaged.glb", bytes);
+        EXPECT_THROW(Assets::Load<ModelFile>("models/damaged.glb"), DataError);
+    }
+}
+
+}  // namespace
+}  // namespace driftline
