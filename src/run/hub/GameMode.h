@@ -11,8 +11,4 @@ REFLECT_ENUM(GameMode, QUICK_SURF, CAREER, MULTIPLAYER)
 
 enum class GameScene : std::int32_t { MENU, INGAME };
 
-inline constexpr const char* kBootScene = "BootScene";
-inline constexpr const char* kMenuScene = "MenuScene";
-inline constexpr const char* kGameplayScene = "GameplayScene";
-
 }  // namespace driftline
