@@ -1,0 +1,87 @@
+#include "engine/render/MeshFilter.h"
+#include "ocean/water_fx/FoamCylinder.h"
+#include "ocean/water_fx/FoamFan.h"
+#include "ocean/water_fx/Wake.h"
+#include "ocean/water_fx/WakeTrail.h"
+#include "ocean/water_fx/WaterRipple.h"
+#include "support/EngineTest.h"
+
+namespace driftline {
+namespace {
+
+using WaterEffectsTest = EngineTest;
+
+TEST_F(WaterEffectsTest, TrailMovesItsNewestPointUntilItIsFarEnoughAndThenFadesAway) {
+    auto& trail = *Build(R"({"WakeTrail": {"duration": 1, "scaleX": 2, "scaleY": 0}})").GetComponent<WakeTrail>();
+    for (const float z : {0.0f, 0.1f, 0.4f}) trail.Spawn({0, 0, z}, {}, 1);
+    EXPECT_EQ(trail.wakePoints.size(), 2u);
+    trail.Spawn({0, 0, 0.5f}, {}, 1);
+    trail.UpdateMesh();
+    ASSERT_EQ(trail.mesh->vertices.size(), 12u);
+    EXPECT_EQ(trail.mesh->triangles.size(), 60u);
+    EXPECT_THAT(trail.mesh->vertices[0], IsNear(Vector3(0.5f, 0, 0.5f), 1e-5f));
+    EXPECT_THAT(trail.mesh->vertices[4], IsNear(Vector3(2, 0, 0.4f), 1e-5f));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(trail.mesh->vertices.empty());
+}
+
+TEST_F(WaterEffectsTest, PipeWakeFadesItsDecalsAndReusesThem) {
+    auto& wake = *Build(R"({"template": "templates/fx/pipe_wake"})").GetComponent<Wake>();
+    for (const float z : {0.0f, 0.1f, 5.0f}) wake.Spawn({0, 0, z}, {}, 1);
+    ASSERT_EQ(wake.wake.size(), 2u);
+    RunSeconds(wake.duration / 2);
+    EXPECT_NEAR(wake.wake[0].projector->SharedMaterial()->GetColor("_TintColor").a, 0.5f, 0.06f);
+    RunSeconds(wake.duration);
+    wake.Spawn({0, 0, 9}, {}, 1);
+    ASSERT_EQ(wake.wake.size(), 2u);
+    EXPECT_TRUE(wake.wake[0].elem->IsActive());
+    EXPECT_FALSE(wake.wake[1].elem->IsActive());
+}
+
+TEST_F(WaterEffectsTest, FanWaitsForAVelocityAndRecyclesItsGroup) {
+    SceneObject& object = Build(R"({"FoamFan": {"inheritVelocity": true, "computeVelocity": false, "minTime": 0,
+                                                "particleKillTime": 0.5}})");
+    FoamFan& fan = *object.GetComponent<FoamFan>();
+    for (int spell = 0; spell < 2; ++spell) {
+        fan.SetEnableSpray(true);
+        RunSeconds(0.1f);
+        EXPECT_TRUE(fan.foamGroups.empty());
+        fan.SetVelocity({3, 0, 0});
+        RunSeconds(0.1f);
+        ASSERT_EQ(fan.foamGroups.size(), 1u);
+        const FoamFan::FoamGroup& group = fan.foamGroups[0];
+        EXPECT_THAT(group.foamParticles[0].velocity, IsNear(Vector3(3, 0, 1), 1e-5f));
+        EXPECT_EQ(group.mesh->triangles.size(), (group.foamParticles.size() - 1) * 18);
+        fan.SetEnableSpray(false);
+        RunSeconds(0.6f);
+    }
+    EXPECT_EQ(object.ChildCount(), 1);
+}
+
+TEST_F(WaterEffectsTest, TubeSegmentsShareRingsAndFaceOutward) {
+    SceneObject& object = Build(R"({"MeshFilter": {}, "FoamCylinder": {"referenceSpace": "AbsolutePoint",
+        "points": [{"position": [0, 0, 0]}, {"position": [0, 0, 2]}, {"position": [0, 0, 4]}]}})");
+    object.GetComponent<FoamCylinder>()->GenerateGeometry();
+    Mesh mesh = *object.GetComponent<MeshFilter>()->mesh;
+    ASSERT_EQ(mesh.vertices.size(), 26u);
+    EXPECT_EQ(mesh.triangles.size(), 48u * 3);
+    mesh.RecalculateNormals();
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        EXPECT_GT(Dot(mesh.normals[i], mesh.vertices[i] - Vector3(0, 0, 2)), 0) << i;
+    }
+}
+
+TEST_F(WaterEffectsTest, RippleTimerThatLandsOnZeroThrowsOneRing) {
+    auto& ripple = *Build(R"({"template": "templates/fx/ripple", "WaterRipple": {"nElements": [4, 5]}})")
+                        .GetComponent<WaterRipple>();
+    const Ref<WaterRipple> watched = ripple;
+    Time::SetScale(0);
+    RunFrames(5);
+    EXPECT_EQ(ripple.rippleElements.size(), 4u);
+    Time::SetScale(1);
+    RunSeconds(2);
+    EXPECT_FALSE(watched);
+}
+
+}  // namespace
+}  // namespace driftline
