@@ -108,8 +108,8 @@ def emitters(profile):
     landing = .05 if profile.plunges else .03
     size = profile.height / 4.6
 
-    def emitter(name, position_at, width, keys):
-        return {"name": name, **path(profile, position_at),
+    def emitter(name, particles, position_at, width, keys):
+        return {"name": name, "particleSystemPrefab": f"templates/fx/{particles}", **path(profile, position_at),
                 "intensity": envelope(profile, *((offset, min(value * profile.spray, 1)) for offset, value in keys)),
                 "scale": envelope(profile, *((offset, value * width * size) for offset, value in keys))}
 
@@ -117,9 +117,13 @@ def emitters(profile):
         return profile.joint(OUTER_LIP, t) + (profile.joint(TOP, t) - profile.joint(OUTER_LIP, t)) * smoothstep(
             profile.time(.02), profile.time(.06), t)
 
-    return [emitter("Spray", peak, 0.25, [(-.035, 0), (.01, 1), (.06, 1), (.11, 0)]),
-            emitter("Impact", lambda t: impact(profile, t), 1.0,
-                    [(landing, 0), (landing + .025, 1), (landing + .08, 1), (.175 / profile.curl, 0)])]
+    def landing_point(t):
+        return impact(profile, t)
+
+    broken = [(landing, 0), (landing + .025, 1), (landing + .08, 1), (.175 / profile.curl, 0)]
+    return [emitter("Spray", "lip_spray", peak, 0.25, [(-.035, 0), (.01, 1), (.06, 1), (.11, 0)]),
+            emitter("Impact", "whitewater", landing_point, 1.0, broken) | {"foamCylinderPrefab": "templates/fx/foam_tube"},
+            emitter("Mist", "impact_mist", landing_point, 1.0, broken)]
 
 
 def shape(profile):
