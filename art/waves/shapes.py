@@ -94,7 +94,8 @@ def foam(profile):
                 "foaminess": envelope(profile, *((offset, value * amount) for offset, value in keys))}
 
     def front(t):
-        return impact(profile, t) + [(0.1 + 0.3 * smoothstep(profile.time(landing), profile.time(.15), t)) * profile.height, 0]
+        apron = 0.3 + 0.9 * smoothstep(profile.time(landing), profile.time(.15), t)
+        return impact(profile, t) + [apron * profile.height, 0]
 
     return {"foamTimeAttenuation": 0.5, "foamFadePerScanline": 0.006, "foamMinimumFoaminess": 0, "foamEmitters": [
         source("Lip", lambda t: profile.joint(TIP, t), (-.045, 0), (0, .06), (landing - .015, .12), (landing + .025, .22),

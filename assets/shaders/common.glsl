@@ -14,6 +14,7 @@ layout(std140) uniform View {
     float uPadding;
     vec3 uFogColor;
     float uFogDensity;
+    vec4 uSkyTint;  // the "_Tint" of the camera's sky
     vec2 uTargetSize;
     vec2 uTargetOrigin;
 };

@@ -8,13 +8,14 @@
 int main(int argc, char** argv) {
     using namespace driftline;
     LaunchOptions options{.dataDir = Device::DefaultDataFolder()};
-    std::string scene = "dev/lit";
+    std::string scene = "dev/wave";
     bool fullscreen = false;
 
     CLI::App app("Kelvane Driftline, a touch surfing game");
     app.set_version_flag("--version", DRIFTLINE_VERSION);
     app.add_option("--data-dir", options.dataDir, "Where progress is kept")->option_text("DIR");
-    app.add_option("--server", options.server, "An online service to use instead of the built-in one")->option_text("URL");
+    app.add_option("--server", options.server, "An online service to use instead of the built-in one")
+        ->option_text("URL");
     app.add_option("--size", options.size, "The window's size")->option_text("WxH")->check(LaunchOptions::CheckSize);
     app.add_flag("--fullscreen", fullscreen, "Fill the screen");
     app.add_option("--scene", scene, "Start in this scene, for development")->option_text("NAME");

@@ -10,5 +10,7 @@ using Report = DataNode::Object;
 
 /// Plays any scene for a while and pictures it.
 Report ShowScene(Pilot& pilot, const std::string& scene, float seconds);
+/// Pictures each wave shape from the side, from the shore and from inside its barrel.
+Report ShowWaves(Pilot& pilot);
 
 }  // namespace driftline

@@ -12,7 +12,8 @@ using Command = std::function<Report(Pilot&)>;
 void AddOptions(CLI::App& app, PilotOptions& options) {
     app.set_version_flag("--version", DRIFTLINE_VERSION);
     app.add_option("--data-dir", options.dataDir, "The data folder; a temporary one by default")->option_text("DIR");
-    app.add_option("--server", options.server, "An online service to use instead of the built-in one")->option_text("URL");
+    app.add_option("--server", options.server, "An online service to use instead of the built-in one")
+        ->option_text("URL");
     app.add_option("--seed", options.seed, "The seed of the game's random numbers")->option_text("N");
     app.add_option("--size", options.size, "The screen's size")->option_text("WxH")->check(LaunchOptions::CheckSize);
     app.add_option("--shots", options.shots, "Save pictures here")->option_text("DIR");
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     showScene->add_option("name", scene, "Such as dev/lit")->required();
     showScene->add_option("--seconds", seconds, "How long to play it first")->check(CLI::NonNegativeNumber);
     showScene->callback([&] { command = [&](Pilot& pilot) { return ShowScene(pilot, scene, seconds); }; });
+    app.add_subcommand("waves", "Picture every wave shape")->callback([&] { command = ShowWaves; });
 
     try {
         app.parse(argc, argv);

@@ -50,6 +50,7 @@ ViewUniforms UniformsOf(const Camera& camera, const std::vector<Light*>& lights,
                       .ambientColor = Rgb(settings.ambientColor),
                       .fogColor = Rgb(settings.fogColor),
                       .fogDensity = settings.fogDensity};
+    if (camera.skybox && camera.skybox->HasProperty("_Tint")) view.skyTint = camera.skybox->GetVector("_Tint");
     if (lights.empty()) return view;
     const auto seen = std::ranges::find_if(lights, [&](const Light* light) { return Sees(camera, *light); });
     const Light& sun = seen == lights.end() ? *lights.front() : **seen;

@@ -26,6 +26,7 @@ struct ViewUniforms {
     float padding = 0;
     Vector3 fogColor{0};
     float fogDensity = 0;
+    Vector4 skyTint{1};
     Vector2 targetSize{1};    ///< Of the viewport, in its own pixels; filled in by the device.
     Vector2 targetOrigin{0};  ///< Likewise.
 };
