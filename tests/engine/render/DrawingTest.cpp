@@ -1,0 +1,74 @@
+#include <fmt/format.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "support/EngineTest.h"
+
+namespace driftline {
+namespace {
+
+constexpr int kSide = 32;
+
+/// A base of its own, so that the window outlives the engine.
+struct OffscreenWindow {
+    Window window{{.size = {kSide, kSide}, .offscreen = true}};
+};
+
+class DrawingTest : protected OffscreenWindow, public EngineTest {
+protected:
+    DrawingTest() {
+        Build(R"({"Camera": {"backgroundColor": "#000000"}, "RenderSettings": {"ambientColor": "#000000"}})");
+    }
+
+    /// A wall across the view that glows in a colour.
+    SceneObject& Wall(float z, std::string_view shader, std::string_view color, std::string_view more = "") {
+        return Build(fmt::format(R"({{"position": [0, 0, {}], "scale": 50, "MeshFilter": {{"mesh": "builtin/quad"}},
+            "MeshRenderer": {{"materials": [{{"shader": "{}", "colors": {{"_EmissionColor": "{}"}} {}}}]}}}})",
+                                 z, shader, color, more));
+    }
+
+    Vector3 CenterPixel() {
+        const Picture picture = renderer.Device().Read(renderer.Draw(kSide, kSide));
+        const std::uint8_t* pixel = &picture.rgba[4 * (kSide * kSide / 2 + kSide / 2)];
+        return Vector3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+    }
+
+    FrameRenderer renderer{Antialiasing::Off};
+};
+
+TEST_F(DrawingTest, TheBoardIsSolidShowsThroughWaterAndHidesBehindItsRider) {
+    Wall(5, "Standard (Fake Alpha)", "#FF0000");
+    EXPECT_THAT(CenterPixel(), IsNear(Vector3(1, 0, 0), 0.02f));
+    Wall(4, "Standard", "#0000FF", R"(, "renderQueue": 1900)");
+    EXPECT_THAT(CenterPixel(), IsNear(Vector3(0.25f, 0, 0.75f), 0.02f));
+    Wall(3, "Standard", "#00FF00");
+    EXPECT_THAT(CenterPixel(), IsNear(Vector3(0, 1, 0), 0.02f));
+}
+
+TEST_F(DrawingTest, AStencilTestPassesOnlyWhereItWasWritten) {
+    Wall(4, "Standard With Stencil", "#FF0000",
+         R"(, "renderQueue": 2001, "floats": {"_StencilRef": 1, "_StencilComp": 3})");
+    EXPECT_THAT(CenterPixel(), IsNear(Vector3(0), 0.02f));
+    Wall(5, "Standard With Stencil", "#0000FF", R"(, "floats": {"_StencilRef": 1, "_StencilPass": 2})");
+    EXPECT_THAT(CenterPixel(), IsNear(Vector3(1, 0, 0), 0.02f));
+}
+
+TEST_F(DrawingTest, EveryShippedShaderBuilds) {
+    const Mesh& quad = *Assets::Load<Mesh>("builtin/quad");
+    CenterPixel();
+    int shaders = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Device::AssetFolder() / "shaders")) {
+        if (file.path().extension() != ".shader") continue;
+        const Material material(Shader::Parse(
+            file.path().filename(), [](const std::string& name) { return Assets::ReadFile("shaders/" + name); }));
+        EXPECT_NO_THROW(renderer.Device().Draw({.mesh = &quad, .material = &material})) << file.path();
+        ++shaders;
+    }
+    EXPECT_GT(shaders, 0);
+}
+
+}  // namespace
+}  // namespace driftline
