@@ -1,5 +1,6 @@
 #include "framework/save/SaveSystem.h"
 
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
 #include "framework/save/SaveFile.h"
