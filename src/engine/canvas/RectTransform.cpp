@@ -1,0 +1,135 @@
+#include "engine/canvas/RectTransform.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Insets.h"
+#include "engine/scene/RegisterComponent.h"
+
+namespace driftline {
+namespace {
+
+struct StretchedAnchor {
+    std::string_view name;
+    Vector2 min;
+    Vector2 max;
+};
+
+const StretchedAnchor kStretchedAnchors[] = {
+    {"TopEdge", {0, 1}, {1, 1}},   {"BottomEdge", {0, 0}, {1, 0}}, {"LeftEdge", {0, 0}, {0, 1}},
+    {"RightEdge", {1, 0}, {1, 1}}, {"Row", {0, 0.5f}, {1, 0.5f}},  {"Column", {0.5f, 0}, {0.5f, 1}},
+};
+
+void SetAnchors(RectTransform& rectangle, Vector2 min, Vector2 max) {
+    rectangle.anchorMin = min;
+    rectangle.anchorMax = max;
+    rectangle.pivot = (min + max) / 2.0f;
+}
+
+void ReadAnchor(const DataReader& data, RectTransform& rectangle) {
+    for (const StretchedAnchor& anchor : kStretchedAnchors) {
+        if (data.String() == anchor.name) return SetAnchors(rectangle, anchor.min, anchor.max);
+    }
+    const Vector2 fraction = AlignmentFraction(ReadAs<Alignment>(data));
+    SetAnchors(rectangle, {fraction.x, 1 - fraction.y}, {fraction.x, 1 - fraction.y});
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RectTransform)
+
+void ReadValue(const DataReader& data, Insets& insets) {
+    if (data.IsList() && data.Size() == 4) {
+        const auto sides = ReadAs<Vector4>(data);
+        insets = {sides.x, sides.y, sides.z, sides.w};
+    } else {
+        const auto sides = ReadAs<Vector2>(data);
+        insets = {sides.x, sides.y, sides.x, sides.y};
+    }
+}
+
+void ReadValue(const DataReader& data, RectTransform& rectangle) {
+    if (const auto anchor = data.FindMember("anchor")) {
+        ReadAnchor(*anchor, rectangle);
+    } else if (data.FindMember("size")) {
+        SetAnchors(rectangle, Vector2(0.5f), Vector2(0.5f));
+    }
+    data.ForEachMember([&](const std::string& key, const DataReader& member) {
+        if (key == "anchor" || key == "inset") return;
+        const std::string_view field = key == "at" ? "anchoredPosition" : key == "size" ? "sizeDelta" : key.c_str();
+        if (!ReadField(field, member, rectangle)) member.Fail("unknown field");
+    });
+    if (const auto inset = data.FindMember("inset")) {
+        const auto sides = ReadAs<Insets>(*inset);
+        rectangle.SetOffsets({sides.left, sides.bottom}, {-sides.right, -sides.top});
+    }
+}
+
+Rect TransformRect(const Matrix4& matrix, const Rect& rect) {
+    const Vector2 center(TransformPoint(matrix, {rect.Center(), 0}));
+    const Vector2 half = (glm::abs(Vector2(matrix[0])) * rect.width + glm::abs(Vector2(matrix[1])) * rect.height) / 2.0f;
+    return Rect::FromMinMax(center - half, center + half);
+}
+
+const RectTransform* RectTransform::ParentRectangle() const {
+    return Object().Parent() ? Object().Parent()->GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::AnchorSpan() const {
+    const RectTransform* parent = anchorMin == anchorMax ? nullptr : ParentRectangle();
+    return parent ? parent->Size() * (anchorMax - anchorMin) : Vector2(0);
+}
+
+Vector2 RectTransform::Size() const {
+    return AnchorSpan() + sizeDelta;
+}
+
+void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
+    sizeDelta = max - min;
+    anchoredPosition = min + sizeDelta * pivot;
+}
+
+Rect RectTransform::GetRect() const {
+    const Vector2 size = Size();
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::LocalPosition() const {
+    const RectTransform* parent = ParentRectangle();
+    if (!parent) return Vector2(Object().LocalPosition());
+    return parent->Size() * (glm::mix(anchorMin, anchorMax, pivot) - parent->pivot) + anchoredPosition;
+}
+
+Matrix4 RectTransform::LocalToParent() const {
+    return ComposeMatrix({LocalPosition(), Object().LocalPosition().z}, Object().LocalRotation(), Object().LocalScale());
+}
+
+Matrix4 RectTransform::LocalToCanvas() const {
+    const RectTransform* parent = ParentRectangle();
+    return parent ? parent->LocalToCanvas() * LocalToParent() : Matrix4(1);
+}
+
+Matrix4 RectTransform::LocalToWorld() const {
+    const RectTransform* parent = ParentRectangle();
+    return parent ? parent->LocalToWorld() * LocalToParent() : Object().LocalToWorld();
+}
+
+Rect RectTransform::CanvasRect() const {
+    return TransformRect(LocalToCanvas(), GetRect());
+}
+
+Rect RectTransform::ScreenRect() const {
+    const auto* canvas = GetComponentInParent<Canvas>();
+    return canvas ? TransformRect(canvas->CanvasToScreen(), CanvasRect()) : CanvasRect();
+}
+
+Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
+    const auto* canvas = GetComponentInParent<Canvas>();
+    const Matrix4 toScreen = (canvas ? canvas->CanvasToScreen() : Matrix4(1)) * LocalToCanvas();
+    return glm::inverse(glm::mat2(toScreen)) * (screenPoint - Vector2(toScreen[3]));
+}
+
+void RectTransform::PlaceObject() const {
+    const Vector3 position{LocalPosition(), Object().LocalPosition().z};
+    if (position != Object().LocalPosition()) Object().SetLocalPosition(position);
+}
+
+}  // namespace driftline

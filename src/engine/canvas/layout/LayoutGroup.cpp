@@ -1,0 +1,28 @@
+#include "engine/canvas/layout/LayoutGroup.h"
+
+#include "engine/canvas/layout/LayoutElement.h"
+
+namespace driftline {
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*> children;
+    for (const auto& child : Object().Children()) {
+        if (!child->IsActiveSelf() || LayoutElement::IsIgnored(*child)) continue;
+        if (auto* rectangle = child->GetComponent<RectTransform>()) children.push_back(rectangle);
+    }
+    return children;
+}
+
+float LayoutGroup::StartOffset(Axis axis, float contentSize) const {
+    const float spare = Rectangle().Size()[axis] - padding.Total(axis) - contentSize;
+    return padding.Start(axis) + spare * AlignmentFraction(childAlignment)[axis];
+}
+
+void LayoutGroup::PlaceChild(RectTransform& child, Axis axis, float position, float size) {
+    child.anchorMin = child.anchorMax = {0, 1};
+    child.sizeDelta[axis] = size;
+    child.anchoredPosition[axis] =
+        axis == kHorizontal ? position + size * child.pivot.x : -position - size * (1 - child.pivot.y);
+}
+
+}  // namespace driftline
