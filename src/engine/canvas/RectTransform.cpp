@@ -65,7 +65,8 @@ void ReadValue(const DataReader& data, RectTransform& rectangle) {
 
 Rect TransformRect(const Matrix4& matrix, const Rect& rect) {
     const Vector2 center(TransformPoint(matrix, {rect.Center(), 0}));
-    const Vector2 half = (glm::abs(Vector2(matrix[0])) * rect.width + glm::abs(Vector2(matrix[1])) * rect.height) / 2.0f;
+    const Vector2 half =
+        (glm::abs(Vector2(matrix[0])) * rect.width + glm::abs(Vector2(matrix[1])) * rect.height) / 2.0f;
     return Rect::FromMinMax(center - half, center + half);
 }
 
@@ -99,7 +100,8 @@ Vector2 RectTransform::LocalPosition() const {
 }
 
 Matrix4 RectTransform::LocalToParent() const {
-    return ComposeMatrix({LocalPosition(), Object().LocalPosition().z}, Object().LocalRotation(), Object().LocalScale());
+    return ComposeMatrix({LocalPosition(), Object().LocalPosition().z}, Object().LocalRotation(),
+                         Object().LocalScale());
 }
 
 Matrix4 RectTransform::LocalToCanvas() const {
@@ -116,14 +118,21 @@ Rect RectTransform::CanvasRect() const {
     return TransformRect(LocalToCanvas(), GetRect());
 }
 
-Rect RectTransform::ScreenRect() const {
+Matrix4 RectTransform::ScreenMatrix() const {
     const auto* canvas = GetComponentInParent<Canvas>();
-    return canvas ? TransformRect(canvas->CanvasToScreen(), CanvasRect()) : CanvasRect();
+    return canvas ? canvas->CanvasToScreen() * LocalToCanvas() : LocalToCanvas();
+}
+
+Rect RectTransform::ScreenRect() const {
+    return TransformRect(ScreenMatrix(), GetRect());
+}
+
+Vector2 RectTransform::LocalToScreen(Vector2 point) const {
+    return Vector2(TransformPoint(ScreenMatrix(), {point, 0}));
 }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
-    const auto* canvas = GetComponentInParent<Canvas>();
-    const Matrix4 toScreen = (canvas ? canvas->CanvasToScreen() : Matrix4(1)) * LocalToCanvas();
+    const Matrix4 toScreen = ScreenMatrix();
     return glm::inverse(glm::mat2(toScreen)) * (screenPoint - Vector2(toScreen[3]));
 }
 

@@ -37,6 +37,7 @@ public:
     Rect CanvasRect() const;
     /// The same in screen pixels.
     Rect ScreenRect() const;
+    Vector2 LocalToScreen(Vector2 point) const;
     Vector2 ScreenToLocal(Vector2 screenPoint) const;
 
     /// Moves the scene object to the pivot, for the sake of children that are no rectangles. The canvas calls it.
@@ -46,6 +47,7 @@ private:
     const RectTransform* ParentRectangle() const;
     Vector2 AnchorSpan() const;
     Matrix4 LocalToCanvas() const;
+    Matrix4 ScreenMatrix() const;
 };
 
 /// Besides the fields: "anchor" (an Alignment, which also sets the pivot, or "TopEdge", "BottomEdge", "LeftEdge",

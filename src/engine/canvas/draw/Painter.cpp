@@ -58,7 +58,7 @@ void Painter::Fill(const Brush& brush, Polygon polygon) {
     if (polygon.Count() < 3 || mesh_.vertices.size() + polygon.Count() > Mesh::kMaxVertices) return;
 
     const int firstVertex = static_cast<int>(mesh_.vertices.size());
-    for (const Vector2 point : polygon) AddVertex(brush, point);
+    for (const Vector2& point : polygon) AddVertex(brush, point);
     ExtendRun(brush, firstVertex);
 }
 
@@ -66,7 +66,8 @@ Polygon Painter::Clipped(Polygon polygon) const {
     if (std::ranges::all_of(polygon, [&](Vector2 point) { return clip_.Contains(ToCanvas(point)); })) return polygon;
     for (const int axis : {0, 1}) {
         const Vector2 normal{xAxis_[axis], yAxis_[axis]};
-        polygon = polygon.Cut(normal, clip_.Min()[axis] - origin_[axis]).Cut(-normal, origin_[axis] - clip_.Max()[axis]);
+        polygon =
+            polygon.Cut(normal, clip_.Min()[axis] - origin_[axis]).Cut(-normal, origin_[axis] - clip_.Max()[axis]);
     }
     return polygon;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <type_traits>
 
 #include "engine/canvas/Alignment.h"
 
@@ -21,7 +20,6 @@ class LayoutStamp {
 public:
     /// Takes values without padding bytes: numbers, enumerators, vectors, pointers.
     template <typename... Values>
-        requires(std::is_trivially_copyable_v<Values> && ...)
     void Add(const Values&... values) {
         (AddBytes(&values, sizeof values), ...);
     }
@@ -31,7 +29,8 @@ public:
 private:
     void AddBytes(const void* bytes, std::size_t count) {
         constexpr std::uint64_t kFnvPrime = 0x100000001b3;
-        for (std::size_t i = 0; i < count; ++i) hash_ = (hash_ ^ static_cast<const std::uint8_t*>(bytes)[i]) * kFnvPrime;
+        for (std::size_t i = 0; i < count; ++i)
+            hash_ = (hash_ ^ static_cast<const std::uint8_t*>(bytes)[i]) * kFnvPrime;
     }
 
     std::uint64_t hash_ = 1;
