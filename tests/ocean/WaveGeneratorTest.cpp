@@ -1,0 +1,134 @@
+#include "ocean/WaveGenerator.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
+#include "ocean/curves/WaveBezier.h"
+#include "ocean/shape/FoamMap.h"
+#include "support/EngineTest.h"
+
+namespace driftline {
+namespace {
+
+class WaveGeneratorTest : public EngineTest {
+protected:
+    static WaveGenerator& PlayableWave() {
+        Instantiate(*Assets::Load<Template>("templates/ocean/playable_wave"));
+        return *WaveGenerator::GetPlayableWave();
+    }
+};
+
+TEST_F(WaveGeneratorTest, MapsWorldZToWaveTimeAndBack) {
+    WaveGenerator wave;
+    wave.SetTime(0.5f);
+    EXPECT_EQ(wave.GetCurveT(-500), 0.5f);
+    EXPECT_EQ(wave.GetCurveT(-1500), 1);
+    EXPECT_EQ(wave.GetCurveT_Unclamped(500), -0.5f);
+    EXPECT_EQ(wave.GetZ(0.25f), -250);
+    wave.SetTime(NAN);
+    EXPECT_EQ(wave.GetTime(), 0);
+}
+
+TEST_F(WaveGeneratorTest, CrossSectionsMatchTheShapesOwnCurves) {
+    WaveAnimation& shape = *PlayableWave().WaveFinal();
+    for (const float t : {-0.2f, 0.31f, 0.4777f, 0.5213f, 1.0f, 1.4f}) {
+        const WaveBezier& section = shape.GetCurve(t);
+        for (int i = 0; i < section.NPoints(); ++i) {
+            EXPECT_LT(glm::distance(section.p[i], shape.points[i].Position(t * shape.totalTime)), 1e-3f) << t;
+            EXPECT_NEAR(section.color[i].r, shape.points[i].r.Evaluate(t * shape.totalTime), 1e-3f) << t;
+        }
+    }
+    shape.sweetSpotEnd = std::numeric_limits<float>::max();
+    EXPECT_NEAR(shape.GetCenterSweetSpot(), 0.445f, 0.006f);
+}
+
+TEST_F(WaveGeneratorTest, DepthPicksTheSurfaceThatMattersAroundABarrel) {
+    WaveGenerator& wave = PlayableWave();
+    wave.Object().SetPosition({100, 0, 0});
+    const auto at = [&](float y) { return Vector3(102, y, wave.GetZ(0.52f)); };
+    const Intersections2d hits = wave.RaycastAll(at(0), kUp).value();
+    ASSERT_EQ(hits.size(), 3u);
+    const float floor = hits[0].position.y, roof = hits[1].position.y, top = hits[2].position.y;
+    for (const auto& [y, surface] :
+         {std::pair{top + 1, top}, {(roof + top) / 2, top}, {roof - 0.1f, floor}, {floor - 1, floor}}) {
+        EXPECT_NEAR(wave.GetDepth(at(y), -kUp), surface - y, 1e-3f) << y;
+    }
+    EXPECT_EQ(wave.Raycast(at(top + 1), kUp), WaveGenerator::kNoWater);
+    EXPECT_EQ(wave.GetDepth({900, 2, 0}, -kUp), -2);
+    wave.SetWaveFinal(nullptr);
+    EXPECT_EQ(wave.GetDepth(at(0), -kUp), WaveGenerator::kNoWater);
+}
+
+TEST_F(WaveGeneratorTest, TheGpuSheetIsRebuiltForANewSizeButNotForTheClock) {
+    WaveGenerator& wave = PlayableWave();
+    RunFrames(1);
+    const AssetRef<Mesh> first = wave.mesh;
+    EXPECT_EQ(first->vertices.size(), 99u * 107);
+    EXPECT_EQ(first->triangles.size(), 6u * 98 * 106);
+    wave.SetTime(0.6f);
+    RunFrames(1);
+    EXPECT_EQ(wave.mesh, first);
+    EXPECT_EQ(wave.material->GetFloat("_Slice"), 0.6f);
+    wave.pointSize.y = 0.2f;
+    RunFrames(1);
+    EXPECT_NE(wave.mesh, first);
+}
+
+TEST_F(WaveGeneratorTest, TheCpuSheetLiesOnTheQueriedSurface) {
+    WaveGenerator& wave = PlayableWave();
+    wave.gpuMesh = wave.enableSkirt = false;
+    wave.Object().SetPosition({0, 0, 7.4f});
+    wave.SetTime(0.42f);
+    RunFrames(1);
+    for (std::size_t i = 0; i < wave.mesh->vertices.size(); i += 53) {
+        const Vector3 vertex = wave.Object().TransformPoint(wave.mesh->vertices[i]);
+        EXPECT_NEAR(wave.GetDepth(vertex, -kUp), 0, 0.01f) << i;
+    }
+    EXPECT_GT(wave.mesh->bounds.size.y, 3);
+}
+
+TEST_F(WaveGeneratorTest, AChangeOfShapeLeavesNoOldEmitter) {
+    WaveGenerator& wave = PlayableWave();
+    RunFrames(2);
+    const Ref<SceneObject> ribbon = wave.generatedEmitters->begin()->second.root;
+    const Ref<SceneObject> tube = wave.foamEmitters->begin()->second.root;
+    ASSERT_TRUE(ribbon && tube);
+    wave.genParticleEmitter = false;
+    wave.SetWaveFinal(Assets::Load<WaveAnimation>("data/waves/slab"));
+    RunFrames(1);
+    EXPECT_FALSE(ribbon || tube);
+}
+
+TEST_F(WaveGeneratorTest, RefusesBadShapesArraysAndGrids) {
+    ExpectErrors();
+    WaveGenerator& wave = PlayableWave();
+    WaveAnimation& shape = *wave.WaveFinal();
+    shape.displacementArray = shape.normalArray = shape.toCrestArray = std::make_shared<ScriptableColorArray>();
+    wave.nPoints = {300, 300};
+    RunFrames(1);
+    EXPECT_TRUE(log.Contains("must hold 289 x 289 colours"));
+    EXPECT_TRUE(log.Contains("at most 65535 vertices"));
+    EXPECT_FALSE(wave.mesh || shape.displacementMap);
+    wave.SetWaveFinal(std::make_shared<WaveAnimation>());
+    EXPECT_TRUE(log.Contains("needs a crest"));
+    EXPECT_FALSE(wave.WaveFinal());
+}
+
+TEST_F(WaveGeneratorTest, FoamTrailsSeawardFromEveryEmitterButTheSecond) {
+    WaveAnimation& shape = *PlayableWave().WaveFinal();
+    shape.foamLookupMapResolution = 41;
+    shape.foamTimeAttenuation = 0;
+    shape.foamMinimumFoaminess = 0.2f;
+    shape.foamFadePerScanline = 0.05f;
+    shape.foamEmitters.assign(2, {});
+    shape.foamEmitters[0].x.AddKey(0, -1000);  // Nearest to the seaward end, which is row 10.
+    const std::vector<Color> map = BuildFoamMap(shape);
+    for (int row = 0; row < 41; ++row) {
+        EXPECT_NEAR(map[20 + 41 * row].r, row > 10 ? 0 : std::max(0.0f, 0.05f * static_cast<float>(row - 6)), 1e-6f);
+    }
+    EXPECT_NEAR(map[1 + 41 * 10].r, 0.1f, 1e-6f);
+    EXPECT_EQ(map[40 + 41 * 10].a, 0);
+}
+
+}  // namespace
+}  // namespace driftline
