@@ -18,7 +18,7 @@ void main() {
     float around = (aNormal.x - aNormal.y) * _Swell;
     vUvs = vec4(around * 0.11 - uTime * 0.23, axis.z * 0.09, around * 0.27 - uTime * 0.62, axis.z * 0.25 + 0.4);
     float heap = textureLod(_MainTex, vUvs.xy, 2.5).g;
-    vec3 world = axis + aNormal * _Swell * sqrt(aColor.a) * (0.7 + 0.55 * heap);
+    vec3 world = axis + aNormal * _Swell * sqrt(max(aColor.a, 0.0)) * (0.7 + 0.55 * heap);
     gl_Position = uViewProjection * vec4(world, 1.0);
     float light = 0.3 + 0.3 * dot(aNormal, uSunDirection) + 0.35 * aNormal.y;
     vState = vec4(light, dot(aNormal, normalize(uCameraPosition - world)), aColor.a, gl_Position.w);

@@ -16,6 +16,7 @@
 varying vec4 vSheet;  // uv, the share dissolved, the light
 varying vec4 vShade;  // w: alpha
 varying vec4 vSun;    // w: depth
+varying float vHeight;
 
 #ifdef VERTEX
 void main() {
@@ -25,9 +26,10 @@ void main() {
     float clearance = smoothstep(0.9, 2.2, depth / size) * smoothstep(0.6, 1.8, depth);
     if (clearance <= 0.0) gl_Position = vec4(0.0, 0.0, 2.0, 1.0);
 
+    vHeight = aPosition.y;
     float fog = FogAmount(depth);
     vec4 tint = aColor * _TintColor;
-    vSheet = vec4(aUv0, life * life * _Dissolve, 0.55 + 0.8 * dot(aNormal, normalize(uSunDirection + vec3(0.0, 1.0, 0.0))));
+    vSheet = vec4(aUv0, life * life * _Dissolve, 0.5 + 1.0 * dot(aNormal, normalize(uSunDirection + vec3(0.0, 1.0, 0.0))));
     vSun = vec4(mix(FoamInSun() * tint.rgb, uFogColor, fog), depth);
     vShade = vec4(mix(vSun.rgb, FoamInShade() * tint.rgb, _Shading * (1.0 - fog)), tint.a * clearance);
 }
@@ -36,8 +38,9 @@ void main() {
     vec4 sheet = texture(_MainTex, vSheet.xy);
     float alpha = sheet.a * vShade.a * saturate((sheet.g - vSheet.z) * 5.0 + 1.0 - 2.0 * vSheet.z);
 #ifdef SOFT
-    alpha *= saturate((SceneDistance() - vSun.w) / _Softness);
+    // Seen from low down, the level sea recedes too fast for its depth alone to hide the cut.
+    alpha *= saturate(min(SceneDistance() - vSun.w, (vHeight + 0.6 * sheet.r - 0.6) * 1.5) / _Softness);
 #endif
-    fragColor = vec4(mix(vShade.rgb, vSun.rgb, saturate(vSheet.w + 0.7 * (sheet.r - 0.4))), alpha);
+    fragColor = vec4(mix(vShade.rgb, vSun.rgb, saturate(vSheet.w + 0.45 * (sheet.r - 0.45))), alpha);
 }
 #endif

@@ -103,9 +103,10 @@ void ParticleSystem::Spawn(const EmissionShape::Birth& birth, float age) {
                       .lifetime = Pick(startLifetime) * startLifetimeMultiplier,
                       .seed = Pick({0, 1})};
     if (particle.lifetime <= age) return;
-    // Weak stretches of a mesh throw fainter and lower.
+    // Weak stretches of a mesh throw smaller, fainter and lower.
     const float vigour = std::sqrt(birth.strength);
     particle.color.a *= vigour;
+    particle.size *= vigour;
     particle.velocity = particle.velocity * vigour + ownVelocity_ * inheritVelocity;
     if (!worldSpace) {
         particle.position = Object().InverseTransformPoint(particle.position);
