@@ -42,7 +42,7 @@ Vector2 Get2DBounceVector2AtAngle(Vector2 path, float elapsed, float bounces);
 void GetBouncePathAndHeight(float elapsed, float& pathPercentage, float& bounceHeight, float bounces);
 
 Vector3 GetRectTransformWorldPos(const RectTransform& t, PivotPosition pivotToReturn);
-/// Where the pivot of `from` lies in the local space of `to`, as the main camera sees them.
+/// Where the pivot of `from` lies in the local space of `to`, as the screen shows them.
 Vector2 ConvertLocalPosToRectTransform(const RectTransform& from, const RectTransform& to);
 
 }  // namespace QKMath
