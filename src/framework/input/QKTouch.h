@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/Reflect.h"
 #include "engine/platform/Input.h"
 
 namespace driftline {
 
 enum class TouchType { NONE, TAP, HOLD, DRAG, SWIPE };
+REFLECT_ENUM(TouchType, NONE, TAP, HOLD, DRAG, SWIPE)
 
 /// A finger, tracked from the frame it goes down to the frame it lifts. Distances are in pixels, times in seconds
 /// of the real-time clock.

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -114,6 +115,7 @@ void QKTouchInputManager::End(QKTouch& t, const Touch& touch) {
     } else if (age < timeForQuickTap && t.accumulatedSelectionTouchDeltaAtStart < kMaxTapPixels) {
         t.touchType = TouchType::TAP;
     }
+    Log::Trace("Finger {} ended as {} at ({}, {})", t.Id(), EnumName(t.touchType), t.Position().x, t.Position().y);
     OnTouchEnded.Raise(t, t.touchType);
 }
 
