@@ -34,7 +34,8 @@ TEST_F(TouchManagerTest, TellsGesturesApartByDistanceAndTime) {
                                                        {300, 60, TouchType::DRAG},  {600, 33, TouchType::DRAG}};
     for (const auto& [pixels, frames, type] : cases) {
         Stroke({100, 100}, {pixels, 0}, frames);
-        EXPECT_THAT(std::exchange(ended, {}), ElementsAre(std::pair(TouchPhase::Ended, type))) << pixels << " in " << frames;
+        EXPECT_THAT(std::exchange(ended, {}), ElementsAre(std::pair(TouchPhase::Ended, type)))
+            << pixels << " in " << frames;
         EXPECT_TRUE(manager.touches.empty());
     }
 }
@@ -49,6 +50,7 @@ TEST_F(TouchManagerTest, TheInterfaceKeepsItsFingersAndALostEndCancels) {
     Stroke({100, 360}, {540, 0}, 60);
     EXPECT_EQ(began, 1);
     EXPECT_THAT(ended, ElementsAre(std::pair(TouchPhase::Canceled, TouchType::DRAG)));
+    RunFrames();
     EXPECT_TRUE(manager.touches.empty());
 }
 
