@@ -124,6 +124,8 @@ public:
     void ExitPipe();
     void SetPreparePipe(bool prepare);
     void ChangePipeDistance(float delta) { tube.pipeDistanceVelocity += pipeDistanceAcceleration * delta; }
+    /// The point at crest height on the line through the tube, at a wave time.
+    Vector3 PipeCentre(float t) const;
     Vector3 GetPipePosition(bool accountForDistance, bool accountForDepth, bool accountForTurbulenceY) const;
 
     // The end of a ride.
@@ -191,6 +193,7 @@ private:
     Sequence RunTrickCR(AssetRef<SurfTrick> trick);
     void StepTrick();
     void AbandonTrick();
+    void HoldGrab(GrabMode newGrab);
 
     void TestPipeEntry();
     void EnterPipe(float currentT);
@@ -210,6 +213,7 @@ private:
     Sequence EnableCelebrationCR();
     Sequence CelebrateCR();
     Sequence PlayCelebrationCR();
+    bool IsCelebrationOver(float elapsed) const;
 
     void UpdateAnimator();
     float RidingStance() const;

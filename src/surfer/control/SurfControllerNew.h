@@ -79,8 +79,6 @@ public:
     REFLECT_DERIVED(SurfControllerNew, ControlSettings)
 
 private:
-    using TouchType = QKTouchInputManager::TouchType;
-
     RunHost& Run() const;
     Vector3 Heading() const;
     /// From +z toward +x, in [0, 360).
@@ -129,17 +127,17 @@ private:
     void BalanceInTube();
 
     void DetectAerialMove();
-    void OpenGrab();
+    void OpenAerial(Score source);
+    void OpenAerialTrick();
     void FinishAerial();
     void EvaluateExecutedMove();
     float Deviation() const;
     void ApplyRepeatPenalty();
 
     void EvaluateChain(bool justFinishedTrick, bool immuneToSwivelCancel);
+    void LinkChain();
     void UpdateSwivelStreak(bool immuneToSwivelCancel);
     bool IsSwivelingHard() const;
-
-    void UpdateHints();
 
     float swivelMaxWorkingAngle_ = 0;
     int outsideSwivelBounds_ = 0;  ///< 1 too near the crest, -1 too far from it.
