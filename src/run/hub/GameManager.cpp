@@ -9,6 +9,7 @@
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Scenes.h"
 #include "framework/save/SaveSystem.h"
+#include "frontend/gear/GearGroupData.h"
 #include "run/spots/AllSpotsData.h"
 #include "services/sound/SoundManager.h"
 
@@ -47,6 +48,7 @@ void GameManager::OnCreate() {
     Scenes::KeepAcrossLoads(Object());
     surfSpot = SurfSportToEnum(selectedSpot_);
     SetupLevelProgress();
+    SetupGear();
     StartSequence(FirstSceneCR());
     SaveSystem::RegisterStorageCallback(typeid(GameManagerSaveData), {this, &GameManager::LoadSavegame},
                                         {this, &GameManager::SaveSavegame});

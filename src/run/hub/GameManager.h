@@ -9,6 +9,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/save/SaveData.h"
+#include "frontend/character/CharacterPrefs.h"
 #include "run/hub/CareerProgress.h"
 #include "run/hub/CoinQueue.h"
 #include "run/hub/GameMode.h"
@@ -18,6 +19,8 @@ namespace driftline {
 
 class AllSpotsData;
 class AudioSource;
+class CharacterVisuals;
+class GearGroupData;
 class SoundDef;
 class SurfSpotData;
 struct LevelInfo;
@@ -34,20 +37,30 @@ public:
         bool operator==(const BeachStage&) const = default;
     };
 
+    struct UnlockableState {
+        std::string name;  ///< The item's `gearName`.
+        bool unlocked = false;
+        REFLECT(UnlockableState, name, unlocked)
+    };
+
     struct GameManagerSaveData : SaveData {
         bool isMale = true;
+        CharacterPrefs::CharacterPrefsSaveData malePrefs, femalePrefs;
         OrderedMap<BeachStage, float> maxScores;
         int coins = 0;
         std::vector<SpotState> spotsState;
         bool hasPlayerCreatedCharacter = false;
         bool hasPlayerBeenAwardedForRegistering = false;
         std::string lastRegisterPromptTimeStamp;
+        std::vector<UnlockableState> unlockableStates;
         std::vector<CoinQueueElem> coinQueue;
-        REFLECT(GameManagerSaveData, isMale, maxScores, coins, spotsState, hasPlayerCreatedCharacter,
-                hasPlayerBeenAwardedForRegistering, lastRegisterPromptTimeStamp, coinQueue)
+        REFLECT(GameManagerSaveData, isMale, malePrefs, femalePrefs, maxScores, coins, spotsState,
+                hasPlayerCreatedCharacter, hasPlayerBeenAwardedForRegistering, lastRegisterPromptTimeStamp,
+                unlockableStates, coinQueue)
     };
 
     AssetRef<AllSpotsData> spotsData;
+    AssetRef<GearGroupData> gearData;
     AssetRef<SoundDef> menuMusic;
     AssetRef<SoundDef> gameMusic;
     bool isRecordingBuild = false;  ///< Uploads scores and replays in every mode.
@@ -61,10 +74,12 @@ public:
     int playerStarsBeforeLevel = 0;  ///< When the run scene last loaded.
 
     bool isMale = true;
+    CharacterPrefs malePrefs, femalePrefs;
     bool hasPlayerCreatedCharacter = false;
     bool hasPlayerBeenAwardedForRegistering = false;
     std::string lastRegisterPromptTimeStamp;  ///< UTC, as "MM/dd/yyyy HH:mm:ss".
     std::vector<SpotState> spotStates;        ///< Rebuilt by every load: don't keep pointers into it.
+    std::vector<UnlockableState> unlockableStates;
     CoinQueue coinQueue;
 
     static GameManager* Instance() { return instance_; }
@@ -86,6 +101,18 @@ public:
     /// Credits a grant that could not be sent, and keeps it for later.
     void QueueCoins(int value);
 
+    CharacterPrefs* PlayerPrefs() { return isMale ? &malePrefs : &femalePrefs; }
+    /// The look as it travels to other players.
+    std::string GetVisualDNA() { return (isMale ? "1|" : "0|") + PlayerPrefs()->GetDNA(); }
+    /// The player's look builder in this scene, or null.
+    CharacterVisuals* GetSurfer();
+
+    /// Locks everything that costs more than a coin.
+    void SetupUnlockablesProgress();
+    UnlockableState* GetUnlockableState(std::string_view name);
+    static void AddItem(std::string_view itemName);
+    static bool HasItem(std::string_view itemName);
+
     static float GetMaxScore(SurfSpot spot, int stageNumber);
     static void SetMaxScore(SurfSpot spot, int stageNumber, float score);
 
@@ -100,16 +127,19 @@ private:
     Sequence FirstSceneCR();
     void HandleSceneChanged(const std::string& sceneName);
     void SetupLevelProgress();
+    void SetupGear();
+    void RestoreGear(const GameManagerSaveData& record);
     void SaveSavegame(SaveRecords& records);
     void LoadSavegame(const SaveData& data);
 
     static inline Ref<GameManager> instance_;
     std::string selectedSpot_ = "Snapper Rocks";
+    Ref<CharacterVisuals> surfer_;
     Ref<AudioSource> musicPlaying_;
     int coins_ = 0;
     OrderedMap<BeachStage, float> maxScores_;
 
-    REFLECT(GameManager, spotsData, menuMusic, gameMusic, isRecordingBuild, overrideStars, overrideStarsCount,
+    REFLECT(GameManager, spotsData, gearData, menuMusic, gameMusic, isRecordingBuild, overrideStars, overrideStarsCount,
             selectedSpot_)
 };
 

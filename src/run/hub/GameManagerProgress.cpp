@@ -48,6 +48,9 @@ void GameManager::SetMaxScore(SurfSpot spot, int stageNumber, float score) {
 void GameManager::SaveSavegame(SaveRecords& records) {
     auto record = std::make_unique<GameManagerSaveData>();
     record->isMale = isMale;
+    record->malePrefs = malePrefs.GetSaveData();
+    record->femalePrefs = femalePrefs.GetSaveData();
+    record->unlockableStates = unlockableStates;
     record->maxScores = maxScores_;
     record->coins = coins_;
     record->spotsState = spotStates;
@@ -69,6 +72,7 @@ void GameManager::LoadSavegame(const SaveData& data) {
         }
     }
     isMale = record.isMale;
+    RestoreGear(record);
     maxScores_ = record.maxScores;
     coins_ = record.coins;
     hasPlayerCreatedCharacter = record.hasPlayerCreatedCharacter;

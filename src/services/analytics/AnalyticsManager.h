@@ -64,6 +64,8 @@ public:
     static void RegisterScreen(const std::string& screenName);
     static void RegisterLevel(const std::string& levelName, int levelIndex, int stageIndex, bool isStart, bool isQuit);
     static void RegisterItemAcquired(const std::string& itemID, bool isPremium);
+    /// Once per launch, and only for a player without stars.
+    static void RegisterFirstInteraction();
     static void RegisterCoinsAcquired(int amount, const std::string& source);
     static void RegisterStarsAcquired(int amount, int levelIndex, int stageIndex);
     static void RegisterWebsiteVisit(const std::string& url);
@@ -85,6 +87,7 @@ private:
     static inline Ref<AnalyticsManager> instance_;
     OrderedMap<std::string, GameEvent> events_;
     bool hasCompletedALevelSinceAppOpen_ = false;
+    bool hasDoneFirstInteraction_ = false;
 };
 
 }  // namespace driftline

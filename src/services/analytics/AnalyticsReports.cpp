@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "run/hub/GameManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace driftline {
@@ -34,6 +35,13 @@ void AnalyticsManager::RegisterLevel(const std::string& levelName, int levelInde
 void AnalyticsManager::RegisterItemAcquired(const std::string& itemID, bool isPremium) {
     Send("item_acquired",
          {{"currency", isPremium ? "premium"s : "soft"s}, {"context", "GearPurchase"s}, {"amount", 1}, {"id", itemID}});
+}
+
+void AnalyticsManager::RegisterFirstInteraction() {
+    const GameManager* hub = GameManager::Instance();
+    if (!instance_ || !hub || hub->PlayerStars() > 0) return;
+    if (!std::exchange(instance_->hasDoneFirstInteraction_, true))
+        Send("first_interaction", {{"name", "LevelSelectOpen"s}});
 }
 
 void AnalyticsManager::RegisterCoinsAcquired(int amount, const std::string& source) {

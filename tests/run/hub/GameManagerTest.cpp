@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/save/SaveSystem.h"
+#include "frontend/gear/GearGroupData.h"
 #include "run/spots/SurfSpotData.h"
 #include "support/EngineTest.h"
 
@@ -13,8 +14,10 @@ class GameManagerTest : public EngineTest {
 protected:
     void Launch(const std::string& spots) {
         WriteAsset("scenes/TestMenu.json", R"({"objects": [{"SaveSystem": {"loadOnStart": true}},
-            {"GameManager": {"spotsData": {"surfSpots": {)" +
+            {"GameManager": {"gearData": "data/test_gear", "spotsData": {"surfSpots": {)" +
                                                spots + "}}}}]}");
+        WriteAsset("data/test_gear.json", R"({"defaultMale": {"isMale": true}, "defaultFemale": {},
+            "shirts": [{"gearName": "Free", "price": 1}, {"gearName": "Bought", "price": 2}, {"gearName": "Dear", "price": 2}]})");
         WriteAsset("scenes/TestRun.json", R"({"objects": []})");
         LoadScene("TestMenu");
         RunFrames(2);
@@ -29,6 +32,9 @@ TEST_F(GameManagerTest, ProgressSurvivesARelaunchWithAChangedCatalogue) {
     Hub().GetCurrentLevelState()->playerHighscore = 2700;
     Hub().GetSpotState("Uluwatu")->levelStates[0].levelStars[0] = true;
     GameManager::SetMaxScore(Hub().surfSpot, 1, 2500);
+    GameManager::AddItem("Bought");
+    Hub().isMale = false;
+    Hub().femalePrefs.boardID = 7;
     GameManager::SetCoins(100);
     Hub().QueueCoins(50);
     SaveSystem::Flush();
@@ -41,6 +47,10 @@ TEST_F(GameManagerTest, ProgressSurvivesARelaunchWithAChangedCatalogue) {
     ASSERT_EQ(Hub().GetSpotState("J'Bay")->levelStates.size(), 2u);
     EXPECT_EQ(Hub().GetSpotState("J'Bay")->levelStates[0].playerHighscore, 2700);
     EXPECT_EQ(GameManager::GetMaxScore(SurfSpot::J_BAY, 1), 2500);
+    EXPECT_TRUE(GameManager::HasItem("Free"));
+    EXPECT_TRUE(GameManager::HasItem("Bought"));
+    EXPECT_TRUE(Hub().gearData->isLocked("Dear"));
+    EXPECT_THAT(Hub().GetVisualDNA(), testing::AllOf(testing::StartsWith("0|0|"), testing::EndsWith("|07")));
     EXPECT_EQ(GameManager::GetCoins(), 150);
     EXPECT_EQ(Hub().coinQueue.TakeNext(100).value().coinsToAdd, 50);
 }
