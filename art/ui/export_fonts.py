@@ -17,6 +17,7 @@ FONTS = {
     "script.otf": "kaushanscript/KaushanScript-Regular.otf",
     "icons.otf": "font-awesome/FontAwesome.otf",
 }
+PACKAGES = ["fonts-inter", "fonts-bebas-neue", "fonts-kaushanscript", "fonts-font-awesome"]
 
 # Icons that the game swaps at run time, and therefore needs as sprites rather than as glyphs.
 SPRITES = ["chevron-down", "chevron-up"]
@@ -43,6 +44,8 @@ def export_sprites(codes):
 def main():
     for name, source in FONTS.items():
         shutil.copyfile(OPENTYPE / source, ASSETS / "fonts" / name)
+    licences = [Path("/usr/share/doc", package, "copyright").read_text() for package in PACKAGES]
+    (ASSETS / "fonts/LICENCES.txt").write_text("\n\n".join(licences))
     codes = icon_codes()
     (ASSETS / "fonts/icons.json").write_text(json.dumps({"codes": codes}, sort_keys=True) + "\n")
     export_sprites(codes)

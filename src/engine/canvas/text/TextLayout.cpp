@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kSlack = 0.05f;  // Text measured at exactly the width of its box must still fit in it.
 constexpr float kSmallestScale = 0.66f;
+constexpr float kSmallestLegibleSize = 18;
 constexpr float kShrinkStep = 0.95f;
 constexpr char32_t kEllipsis = U'…';
 
@@ -77,7 +78,7 @@ TextBlock FitLines(std::span<const StyledCharacter> text, TextFormat format, Vec
     const auto tooTall = [&](const TextBlock& block) {
         return block.lines.size() > 1 && room.y > 0 && block.size.y > room.y + kSlack;
     };
-    const float smallest = format.size * kSmallestScale;
+    const float smallest = std::max(format.size * kSmallestScale, kSmallestLegibleSize);
     TextBlock block = BreakLines(text, format, room.x);
     while ((tooWide(block) || tooTall(block)) && format.size > smallest) {
         format.size = std::max(format.size * kShrinkStep, smallest);

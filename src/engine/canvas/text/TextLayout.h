@@ -56,7 +56,7 @@ inline constexpr float kUnlimitedWidth = std::numeric_limits<float>::infinity();
 /// Capitals are centred in their line, so that fonts of any metrics sit in the middle of a button.
 TextBlock BreakLines(std::span<const StyledCharacter> text, const TextFormat& format, float width);
 
-/// Like BreakLines, but text too large for `room` shrinks by up to a third, and a single line then ends in an ellipsis.
+/// Like BreakLines, but text too large for `room` shrinks as far as it stays legible, and a single line then ends in an ellipsis.
 TextBlock FitLines(std::span<const StyledCharacter> text, TextFormat format, Vector2 room);
 
 /// Moves the characters into `box`; `alignment` runs from (0, 0) at the top left to (1, 1) at the bottom right.

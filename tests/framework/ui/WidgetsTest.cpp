@@ -1,0 +1,111 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/controls/Toggle.h"
+#include "engine/scene/Scenes.h"
+#include "framework/ui/ActiveButton.h"
+#include "framework/ui/AnimatedCounterLabel.h"
+#include "framework/ui/AnimatedGradientLabel.h"
+#include "framework/ui/QKSnapScrollView.h"
+#include "framework/ui/TabGroup.h"
+#include "support/CanvasTest.h"
+
+namespace driftline {
+namespace {
+
+using WidgetsTest = CanvasTest;
+
+TEST_F(WidgetsTest, TabsSelectDeselectAndKeepAQueuedSelection) {
+    Show(R"({"name": "Tabs", "active": false, "RectTransform": {}, "HorizontalLayoutGroup": {},
+             "TabGroup": {"canHaveNoSelection": true, "tabButtons": ["A", "B"]}, "children": [
+                {"template": "templates/ui/tab", "name": "A", "with": {"label": "Regular", "index": 0}},
+                {"template": "templates/ui/tab", "name": "B", "with": {"label": "Goofy", "index": 1}}]})");
+    TabGroup& group = Get<TabGroup>("Tabs");
+    group.SelectTab(1, false);
+    Named("Tabs").SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(Get<TabButton>("B").IsSelected());
+    Tap("A");
+    EXPECT_EQ(group.GetSelectedTabName(), "Regular");
+    EXPECT_FALSE(Get<TabButton>("B").IsSelected());
+    Tap("A");
+    EXPECT_EQ(group.GetSelectedTabName(), "");
+}
+
+TEST_F(WidgetsTest, AnActiveButtonLeavesItsLookToItsOwner) {
+    Show(R"({"name": "Pick", "Image": {}, "ActiveButton": {"target": ".", "activeColor": "#FF0000"}})");
+    ActiveButton& button = Get<ActiveButton>("Pick");
+    button.OnSelectionStatusChanged.Add(&button, [](ActiveButton& clicked, bool on) { clicked.SetSelected(on, true); });
+    button.isInteractable = false;
+    Tap("Pick");
+    EXPECT_TRUE(log.Contains("Clicked: Pick"));
+    EXPECT_FALSE(button.isActive);
+    button.isInteractable = true;
+    Tap("Pick");
+    EXPECT_EQ(button.target->color, kRed);
+}
+
+TEST_F(WidgetsTest, ACountReplacesTheRunningOneNeverPadsAndTakesAMinusSign) {
+    Show(R"({"name": "Score", "TextLabel": {}, "AnimatedCounterLabel": {"simulateMonoSpace": true, "yCurve": 1}})");
+    AnimatedCounterLabel& counter = Get<AnimatedCounterLabel>("Score");
+    EXPECT_THAT(counter.RestIntervals(0, 12), testing::Pointwise(testing::FloatNear(1e-4f), {0.2f, 0.0f}));
+    EXPECT_NEAR(counter.RestIntervals(0, 1234)[0], 0.0122f, 1e-4f);
+
+    std::string finished;
+    counter.Animate(0, 50, "{0:00}", {&counter, [&] { finished += "first"; }});
+    RunSeconds(0.3f);
+    counter.Animate(0, -1234, "{0:000000}", {&counter, [&] { finished += "second"; }});
+    RunSeconds(0.35f);
+    EXPECT_NEAR(std::stoi(counter.text->text), -617, 70);
+    const float rolling = counter.text->Characters()[0].position.y;
+    RunSeconds(0.5f);
+    EXPECT_EQ(counter.text->text, "-1234");
+    EXPECT_NEAR(rolling - counter.text->Characters()[0].position.y, -counter.upMultiplier, 0.01f);
+    EXPECT_EQ(finished, "second");
+}
+
+TEST_F(WidgetsTest, APulseStartsAgainAfterItsLabelWasDeactivated) {
+    Show(R"({"name": "Chain", "TextLabel": {"text": "x2"}, "AnimatedGradientLabel": {}})");
+    AnimatedGradientLabel& pulse = Get<AnimatedGradientLabel>("Chain");
+    pulse.Animate();
+    Named("Chain").SetActive(false);
+    Named("Chain").SetActive(true);
+    pulse.Animate();
+    RunFrames(2);
+    EXPECT_TRUE(pulse.text->Characters()[1].cornerColors);
+    pulse.StopAnimation();
+    RunFrames(2);
+    EXPECT_FALSE(pulse.text->Characters()[1].cornerColors);
+}
+
+TEST_F(WidgetsTest, ASnapViewFollowsTheSelection) {
+    Show(R"({"template": "templates/ui/scroll_view", "RectTransform": {"size": [400, 100]},
+             "QKSnapScrollView": {"shouldSnap": true},
+             "override": {"Content": {"VerticalLayoutGroup": {"padding": 8}, "ContentSizeFitter": {"fitHeight": true},
+                 "children": [{"template": "templates/ui/button", "name": "A"}, {"template": "templates/ui/button", "name": "B"},
+                              {"template": "templates/ui/button", "name": "C"}]}}})");
+    RunSeconds(0.6f);
+    QKSnapScrollView& view = Get<QKSnapScrollView>("ScrollView");
+    EXPECT_EQ(view.FindSelectable(Get<Selectable>("A"), kUp, false), nullptr);
+    EXPECT_EQ(view.FindSelectable(Get<Selectable>("A"), -kUp, false), &Get<Selectable>("B"));
+    EXPECT_EQ(view.FindSelectable(Get<Selectable>("A"), kUp, true), &Get<Selectable>("C"));
+
+    for (int tab = 0; tab < 3; ++tab) Press(Key::Tab);
+    EXPECT_TRUE(view.IsChildSelected());
+    EXPECT_NEAR(Box("C").y, Box("Viewport").y, 0.01f);
+    Press(Key::Tab);
+    EXPECT_NEAR(Box("A").Max().y, Box("Viewport").Max().y - 8, 0.01f);
+}
+
+TEST_F(WidgetsTest, TheGalleryAnswersFingers) {
+    LoadScene("dev/widgets");
+    RunFrames(2);
+    screen = Scenes::FindComponent<Canvas>()->Object();
+    Tap("Toggle");
+    EXPECT_FALSE(Get<Toggle>("Toggle").isOn);
+    const Rect track = Box("Slider");
+    Swipe(track.Center(), {track.x + track.width / 4, 0});
+    EXPECT_NEAR(Get<Slider>("Slider").value, 0.25f, 0.001f);
+}
+
+}  // namespace
+}  // namespace driftline
