@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/controls/ScrollRect.h"
