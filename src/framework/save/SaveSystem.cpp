@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Credentials.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/RegisterComponent.h"
@@ -116,7 +117,7 @@ void SaveSystem::ForceSave() {
 }
 
 void SaveSystem::RunDueSave() {
-    disableSave || !validState_ ? MarkClean() : GatherAndWrite();
+    disableSave || awaitsCloudCopy || !validState_ ? MarkClean() : GatherAndWrite();
 }
 
 void SaveSystem::GatherAndWrite() {
@@ -187,7 +188,9 @@ void SaveSystem::DeleteSave(bool deletePlayerPrefs) {
     for (const Files::Path& path : {MainFile(), TemporaryFile(), BackupFile()}) {
         Attempt("[SS] Failed to delete save: ", [&] { Service<Files>().Remove(path); });
     }
-    if (deletePlayerPrefs) Preferences::DeleteAll();
+    if (!deletePlayerPrefs) return;
+    Preferences::DeleteAll();
+    Service<Credentials>().DeleteAll();
 }
 
 const RecordClass* SaveSystem::GetClass(std::string_view className) {

@@ -61,6 +61,9 @@ public:
     bool loadOnStart = false;
     REFLECT(SaveSystem, saveTimeInSeconds, disableSave, loadOnStart)
 
+    /// Due saves are dropped while the account's own has yet to arrive: a file written now would pass for it.
+    bool awaitsCloudCopy = false;
+
 private:
     void RunDueSave();
     void GatherAndWrite();
