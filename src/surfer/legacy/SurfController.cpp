@@ -1,0 +1,28 @@
+#include "surfer/legacy/SurfController.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/RegisterComponent.h"
+#include "surfer/body/Surfer.h"
+
+namespace driftline {
+
+REGISTER_COMPONENT(SurfController)
+
+void SurfController::RotateSurfer(float angle, float invertDirectionCancelFactor) {
+    if (rotationSpeed_ * angle < 0) rotationSpeed_ *= invertDirectionCancelFactor;
+    rotationSpeed_ = Clamp(rotationSpeed_ + turnSpeed * angle, -maxRotationSpeed, maxRotationSpeed);
+}
+
+void SurfController::AccelerateSurfer(float factor) {
+    if (Surfer* surfer = GetComponent<Surfer>()) surfer->velocity.z *= factor;
+}
+
+void SurfController::OnStep() {
+    if (!(std::abs(rotationSpeed_) > 0)) return;
+    Vector3 euler = Object().EulerAngles();
+    euler.y = Clamp(DeltaAngle(0, euler.y) + rotationSpeed_ * Time::StepLength(), -maxRotation, maxRotation);
+    Object().SetEulerAngles(euler);
+    rotationSpeed_ *= rotationDrag;
+}
+
+}  // namespace driftline
