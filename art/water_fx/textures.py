@@ -107,16 +107,9 @@ def sheet(paint):
     return np.vstack([np.hstack(tiles[:2]), np.hstack(tiles[2:])])
 
 
-def sparkle(size=64):
-    x, y = np.abs(centred(size))
-    star = smoothstep(1, 0.75, np.sqrt(x) + np.sqrt(y)) + 0.5 * smoothstep(0.7, 0, np.hypot(x, y)) ** 2
-    return np.dstack([np.ones_like(star)] * 3 + [star])
-
-
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    pictures = {"foam": np.dstack(foam()), "burst": sheet(burst), "spray": sheet(spray), "mist": sheet(mist),
-                "sparkle": sparkle()}
+    pictures = {"foam": np.dstack(foam()), "burst": sheet(burst), "spray": sheet(spray), "mist": sheet(mist)}
     for name, pixels in pictures.items():
         Image.fromarray(np.uint8(np.clip(pixels, 0, 1) * 255 + 0.5), "RGBA").save(OUT / f"{name}.png", optimize=True)
 
