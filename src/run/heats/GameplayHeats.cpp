@@ -1,0 +1,134 @@
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "framework/save/SaveSystem.h"
+#include "ocean/WaveGenerator.h"
+#include "run/heats/GameplayManager.h"
+#include "run/hub/GameManager.h"
+#include "run/spots/SurfSpotData.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "surfer/body/Surfer.h"
+#include "surfer/control/SurfControllerNew.h"
+
+namespace driftline {
+namespace {
+
+constexpr float kFadeOutSeconds = 0.5f;
+constexpr float kDarkRealSeconds = 1;
+constexpr float kFadeInSeconds = 1;
+constexpr float kRestartDelay = 1.1f;
+constexpr float kStageEndFadeSeconds = 1;
+
+}  // namespace
+
+void GameplayManager::FadeTo(Color target, float time, std::function<void()> onEnd) {
+    StopSequence(faderCR_);
+    // A fade of no length is over before its handle could be stored.
+    const SequenceHandle fade = StartSequence(FadeCR(target, time, std::move(onEnd)));
+    faderCR_ = time > 0 ? fade : SequenceHandle();
+}
+
+Sequence GameplayManager::FadeCR(Color target, float time, std::function<void()> onEnd) {
+    const Color start = faderColor;
+    for (float elapsed = 0; time > 0 && elapsed <= time;) {
+        faderColor = Lerp(start, target, elapsed / time);
+        elapsed += Time::Delta();
+        co_await Wait::Frame();
+    }
+    faderColor = target;
+    faderCR_ = {};
+    co_await Wait::Frame();
+    if (onEnd) onEnd();
+}
+
+Sequence GameplayManager::WaitStartWave(bool newHeat) {
+    FadeTo(kBlack, kFadeOutSeconds);
+    co_await Wait::RealSeconds(kDarkRealSeconds);
+    FadeTo(kClear, kFadeInSeconds);
+    water->SetTime(0);
+    clock_.isRunning = false;
+    co_await Wait::Seconds(startTime);
+    AnalyticsManager::RegisterEvent("StartHeat");
+    StartWave(newHeat);
+    restartCR_ = {};
+}
+
+void GameplayManager::StepHeatTimer(float step) {
+    if (!surfer || IsBetweenWaves() || timeLock) return;
+    heatTimeElapsed += step;
+    heatTimeRemaining -= step;
+    if (heatTimeRemaining >= 0) return;
+
+    // This repeats until the surfer is on the open face, so an aerial may land first.
+    heatTimeRemaining = 0;
+    if (surfer->surfMode == SurfMode::Pipe) {
+        surfer->ExitPipe();
+        surfController->DetectTricks();
+    } else if (surfer->surfMode == SurfMode::Surfing) {
+        surfer->EnableCelebration(true);
+        heatTimeRemaining = -1;
+    }
+}
+
+void GameplayManager::NewWave(bool newHeat, float delay) {
+    if (delay > 0) {
+        if (!newWaveCR_) newWaveCR_ = StartSequence(NewWaveCR(newHeat, delay));
+    } else if (!IsBetweenWaves()) {
+        restartCR_ = StartSequence(RestartCR(newHeat));
+        openTricks_.Clear();
+    }
+}
+
+Sequence GameplayManager::NewWaveCR(bool newHeat, float delay) {
+    co_await Wait::Seconds(delay);
+    newWaveCR_ = {};
+    NewWave(newHeat, 0);
+}
+
+Sequence GameplayManager::RestartCR(bool newHeat) {
+    co_await Wait::Seconds(kRestartDelay);
+    if (newHeat) {
+        EndHeat();
+    } else {
+        StartSequence(WaitStartWave(false));
+    }
+}
+
+void GameplayManager::EndHeat() {
+    heatScores.at(nHeat++) = score;
+    const bool isLast = nHeat == kHeatsPerStage;
+    const StageScore stage = isLast ? CalculateFinalScore(heatScores) : StageScore();
+    if (isLast) totalScore = stage.total;
+    onHeatEnded.Raise(score, stage);
+
+    if (LevelState* state = StageState()) objectives_.EvaluateHeatEnd(*state, wipeoutCounter);
+    wipeoutCounter = 0;
+    if (!isLast) score = 0;
+}
+
+void GameplayManager::HeatContinueButtonPressed() {
+    showtime.Empty();
+    isShowtime = false;
+    if (nHeat < kHeatsPerStage) {
+        StartSequence(WaitStartWave(true));
+    } else {
+        EndStage();
+    }
+}
+
+void GameplayManager::EndStage() {
+    if (spotData_) {
+        const GameManager& hub = *GameManager::Instance();
+        LevelState& state = *StageState();
+        state.playerHighscore = std::max(state.playerHighscore, totalScore);
+        AnalyticsManager::RegisterLevel(spotData_->spotName, spotData_->spotIndex, hub.currentSpotStage, false, false);
+        if (hub.gameMode == GameMode::CAREER) {
+            const int newStars = state.CommitTempStars();
+            if (newStars > 0)
+                AnalyticsManager::RegisterStarsAcquired(newStars, spotData_->spotIndex, hub.currentSpotStage);
+            SaveSystem::Save(0.0f);
+        }
+    }
+    FadeTo(kBlack, kStageEndFadeSeconds, [] { Scenes::Load("MenuScene"); });
+}
+
+}  // namespace driftline

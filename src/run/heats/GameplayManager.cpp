@@ -1,0 +1,122 @@
+#include "run/heats/GameplayManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/scene/RegisterComponent.h"
+#include "engine/scene/Scenes.h"
+#include "ocean/WaveGenerator.h"
+#include "run/hub/GameManager.h"
+#include "run/spots/SurfSpotData.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/sound/SoundManager.h"
+#include "surfer/body/Surfer.h"
+#include "surfer/control/SurfControllerNew.h"
+
+namespace driftline {
+namespace {
+
+constexpr float kAmbientFadeSeconds = 1;
+constexpr int kNoLight = -1;
+
+}  // namespace
+
+REGISTER_COMPONENT(GameplayManager, HeatContinueButtonPressed)
+
+void GameplayManager::OnCreate() {
+    if (instance_) {
+        Destroy(Object());
+        return;
+    }
+    instance_ = this;
+    initialFixedTimestep_ = Time::StepLength();
+    ActivateLight(kNoLight);
+    if (!surfer) surfer = Scenes::FindComponent<Surfer>();
+    if (!debug && GameManager::Instance()) TakeStageSettings();
+
+    waveMeshStartPoint_ = water->Object().Position();
+    water->renderColors = displayColors;
+    water->UseMaterials(displayColors ? vertexColorMaterial : material, farWavesMaterial);
+    water->UpdateMaterial(true);
+    restartCR_ = StartSequence(WaitStartWave(true));
+}
+
+void GameplayManager::TakeStageSettings() {
+    const GameManager& hub = *GameManager::Instance();
+    if (!hub.spotsData) {
+        ActivateLight(0);
+        return;
+    }
+    const LevelInfo& stage = hub.GetCurrentLevelInfo();
+    spotData_ = hub.GetSurfSpotData();
+    const SurfSpotData& spot = *spotData_;
+
+    wave = stage.waveType;
+    waveScale = stage.overrideScale ? stage.waveScale : spot.waveScale;
+    waveScaleVariation = stage.overrideScale ? stage.waveScaleVariation : spot.waveScaleVariation;
+    waveStretch = stage.overrideScale ? stage.waveStretch : spot.waveStretch;
+    if (spot.overrideTimescaleZ) timeScaleZ = spot.timeScaleZ;
+    if (stage.overrideScale) timeScaleZ = stage.timeScaleZ;
+    if (spot.overrideStartDistance) initialSurferStartDistance = spot.startDistance;
+    if (stage.overrideStartDistance) initialSurferStartDistance = stage.startDistance;
+    if (stage.dayTime) ActivateLight(static_cast<int>(stage.dayTime->activeLight));
+    objectives_ = StarObjectives(stage.starRequirements);
+}
+
+void GameplayManager::OnStart() {
+    if (spotData_) {
+        AnalyticsManager::RegisterLevel(spotData_->spotName, spotData_->spotIndex,
+                                        GameManager::Instance()->currentSpotStage, true, false);
+    }
+    if (LevelState* state = StageState()) state->ResetTempStars();
+    water->SetTime(0);
+    for (const AssetRef<SoundDef>& sound : ambientSounds) SoundManager::FadeIn(sound, kAmbientFadeSeconds);
+}
+
+void GameplayManager::OnStep() {
+    const float step = Time::StepLength();
+    if (clock_.isRunning) {
+        StepWaveClock(step);
+        StepHeatTimer(step);
+    }
+    MoveWave(step);
+    StepSlowMotion(step);
+    openTricks_.Expire(Time::Now());
+}
+
+void GameplayManager::OnFrame() {
+    if (heatTimeRemaining > 0) UpdateShowTime();
+    if (Input::WasPressed(Key::Back)) Service<Device>().quitRequested = true;
+}
+
+// Time scale and step length outlive the scene, and a run may be left in slow motion.
+void GameplayManager::OnDestroy() {
+    if (initialFixedTimestep_ == 0) return;
+    Time::SetScale(1);
+    Time::SetStepLength(initialFixedTimestep_);
+}
+
+void GameplayManager::ActivateLight(int index) {
+    for (int i = 0; i < std::ssize(lights); ++i) lights[i]->Object().SetActive(i == index);
+}
+
+LevelState* GameplayManager::StageState() {
+    GameManager* hub = GameManager::Instance();
+    return hub ? hub->GetCurrentLevelState() : nullptr;
+}
+
+void GameplayManager::RegisterEvent(std::string_view eventName) {
+    AnalyticsManager::RegisterEvent(eventName);
+}
+
+void GameplayManager::RegisterEventWithFloat(std::string_view eventName, float extraData) {
+    AnalyticsManager::RegisterEventWithFloat(eventName, extraData);
+}
+
+void GameplayManager::PlaySound(std::string_view soundName) {
+    SoundManager::Play(soundName);
+}
+
+}  // namespace driftline

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Event.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "run/heats/BaseScores.h"
+#include "run/heats/OpenTricks.h"
+#include "run/heats/ShowtimeMeter.h"
+#include "run/heats/StageScore.h"
+#include "run/heats/StarObjectives.h"
+#include "surfer/host/RunHost.h"
+
+namespace driftline {
+
+class Light;
+class Material;
+class SoundDef;
+class SurfControllerNew;
+class Surfer;
+class SurfSpotData;
+class WaveAnimation;
+class WaveGenerator;
+
+/// The rules of a stage: three timed heats on a wave whose clock follows the surfer, and the scoring of their moves.
+class GameplayManager : public RunHost {
+public:
+    Ref<WaveGenerator> water;
+    Ref<Surfer> surfer;
+    Ref<SurfControllerNew> surfController;
+    std::vector<Ref<Light>> lights;  ///< One for each LightEnum.
+    std::vector<AssetRef<SoundDef>> ambientSounds;
+    AssetRef<Material> material, farWavesMaterial, vertexColorMaterial;
+    bool displayColors = false;
+    bool debug = false;  ///< Ignores the hub's spot and stage.
+
+    // The wave. The stage and its spot replace these.
+    AssetRef<WaveAnimation> wave;
+    Vector2 waveScale{0.3f, 0.3f};
+    Vector2 waveScaleVariation{0, 0};
+    Vector2 waveStretch{1, 2};
+    float timeScaleZ = 0.35f;
+    float initialSurferStartDistance = 100;
+
+    float startTime = 0;        ///< From the start of the fade-in to the start of the wave.
+    float masterWaveSpeed = 1;  ///< Wave time per second while the surfer is ahead of the sweet spot.
+    float waveSpeedX = 1;       ///< Units per second toward the shore.
+    float sweetSpotElasticity = 0.01f;
+    bool centerWaveOnSurfer = true;
+    float slowMotionSpeedDown = 2;  ///< Time scale per second.
+    float slowMotionSpeedUp = 2;
+
+    BaseScores baseScores;
+    ShowtimeMeter showtime;
+
+    // Tutorials set these.
+    bool timeLock = false;
+    bool scoreLock = false;
+    bool showtimeLock = false;
+
+    int nHeat = 0;  ///< Heats finished.
+    float heatTimeElapsed = 0;
+    float score = 0;  ///< Of this heat.
+    float totalScore = 0;
+    std::array<float, kHeatsPerStage> heatScores{};
+    Color faderColor{0, 0, 0, 1};  ///< What covers the screen.
+
+    /// Raised when a heat's score is stored. After the last heat the stage score comes with it.
+    Event<float, StageScore> onHeatEnded;
+
+    static GameplayManager* Instance() { return instance_; }
+
+    void NewWave(bool newHeat, float delay) override;
+    /// Starts the next heat, or after the last one commits the stage and leaves for the menus.
+    void HeatContinueButtonPressed();
+    void FadeTo(Color target, float time, std::function<void()> onEnd = {});
+    bool IsFading() const { return static_cast<bool>(faderCR_); }
+    void SetSlowMotion(float trickSlowMotion) override { targetSlowMotion_ = trickSlowMotion; }
+    /// The time scale to return to after a pause.
+    float CurrentSlowMotion() const { return currentSlowMotion_; }
+    /// Any other index leaves all the lights off.
+    void ActivateLight(int index);
+
+    /// `modifier` never changes the points.
+    void AddScore(Score type, float modifier) override;
+    void FinishTrickForScore(Score moveType, MovePerformance movePerformance, float performanceMult) override;
+    void EvaluatePipeTimeForStars(float pipeTime) override;
+    void EvaluateSwivelTime(float swivelTime) override;
+    void EvaluateChainForStars(float chainTime, int chainTricks) override;
+
+    void RegisterEvent(std::string_view eventName) override;
+    void RegisterEventWithFloat(std::string_view eventName, float extraData) override;
+    void PlaySound(std::string_view soundName) override;
+    bool IsTutorialActive() const override { return false; }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnStep() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    REFLECT(GameplayManager, water, surfer, surfController, lights, ambientSounds, material, farWavesMaterial,
+            vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation, waveStretch, timeScaleZ,
+            initialSurferStartDistance, startTime, masterWaveSpeed, waveSpeedX, sweetSpotElasticity, centerWaveOnSurfer,
+            slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime)
+
+private:
+    struct WaveClock {
+        bool isRunning = false;
+        float time = 0;
+        float speed = 0;
+    };
+
+    void TakeStageSettings();
+    /// Null without a hub.
+    static LevelState* StageState();
+
+    Sequence FadeCR(Color target, float time, std::function<void()> onEnd);
+    Sequence WaitStartWave(bool newHeat);
+    Sequence NewWaveCR(bool newHeat, float delay);
+    Sequence RestartCR(bool newHeat);
+    bool IsBetweenWaves() const { return faderCR_ || newWaveCR_ || restartCR_; }
+    void StepHeatTimer(float step);
+    void EndHeat();
+    void EndStage();
+
+    void StartWave(bool newHeat);
+    void DrawWaveSize();
+    void StepWaveClock(float step);
+    void MoveWave(float step);
+    void StepSlowMotion(float step);
+
+    void AddShowtimePoints(float points);
+    void UpdateShowTime();
+
+    static inline Ref<GameplayManager> instance_;
+    AssetRef<SurfSpotData> spotData_;
+    Vector3 waveMeshStartPoint_{0};
+    WaveClock clock_;
+    OpenTricks openTricks_;
+    StarObjectives objectives_{std::span<const LevelStar>()};
+    float currentSlowMotion_ = 1;
+    float targetSlowMotion_ = 1;
+    float initialFixedTimestep_ = 0;
+    SequenceHandle faderCR_;
+    SequenceHandle newWaveCR_;
+    // The heat timer stands still while this is set, so it stays set behind the results panel.
+    SequenceHandle restartCR_;
+};
+
+}  // namespace driftline

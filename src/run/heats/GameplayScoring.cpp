@@ -1,0 +1,76 @@
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "run/heats/GameplayManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "surfer/body/Surfer.h"
+#include "surfer/control/SurfControllerNew.h"
+#include "surfer/tricks/Aerial.h"
+
+namespace driftline {
+namespace {
+
+/// Degrees per second for each unit of spin input.
+float SpinSpeed(const SurfControllerNew& controller) {
+    const auto* plain = controller.aerial ? controller.aerial->aerialParamsOverrides.Find(AerialType::Aerial) : nullptr;
+    return plain ? plain->rotationSpeed : 0;
+}
+
+}  // namespace
+
+void GameplayManager::AddScore(Score type, float) {
+    if (type == Score::None) return;
+    float points = baseScores.Of(type);
+    float degrees = 0;
+    if (type == Score::AerialRotation) {
+        const float spin = std::abs(surfer->aerialRotation) * Time::StepLength();
+        degrees = std::abs(SpinSpeed(*surfController)) * spin;
+        points *= spin / surfController->maxAerialRotation;
+    }
+    openTricks_.Add(type, points, degrees, Time::Now());
+    AddScore(openTricks_.VarietyBonus(), 1);
+}
+
+void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePerformance, float performanceMult) {
+    std::optional<ExecutedTrick> trick = openTricks_.Take(moveType);
+    if (!trick) {
+        Log::Error("WARNING: NO MATCH FOUND TO END SCORE UI");
+        return;
+    }
+    trick->SetFinalScore(performanceMult, surfController->chainMultiplier);
+    if (!scoreLock) {
+        score += trick->score;
+        totalScore += trick->score;
+    }
+    if (!showtimeLock) AddShowtimePoints(trick->scoreForShowtime);
+    if (LevelState* state = StageState()) {
+        objectives_.EvaluateMove(*state, *trick, movePerformance, surfer->lastGrabType);
+        objectives_.EvaluateScore(*state, score);
+    }
+}
+
+void GameplayManager::AddShowtimePoints(float points) {
+    if (showtime.AddPoints(points, false)) AnalyticsManager::RegisterEvent("ShowtimeFull");
+    AnalyticsManager::RegisterEvent("ShowtimeGain");
+    isShowtime = showtime.IsShowtime();
+}
+
+void GameplayManager::UpdateShowTime() {
+    showtime.Drain(Time::Delta());
+    isShowtime = showtime.IsShowtime();
+}
+
+void GameplayManager::EvaluatePipeTimeForStars(float pipeTime) {
+    if (LevelState* state = StageState()) objectives_.EvaluatePipeTime(*state, pipeTime);
+}
+
+void GameplayManager::EvaluateSwivelTime(float swivelTime) {
+    if (LevelState* state = StageState()) objectives_.EvaluateSwivelTime(*state, swivelTime);
+}
+
+void GameplayManager::EvaluateChainForStars(float chainTime, int chainTricks) {
+    if (LevelState* state = StageState()) objectives_.EvaluateChain(*state, chainTime, chainTricks);
+}
+
+}  // namespace driftline

@@ -1,0 +1,79 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/math/Scalar.h"
+#include "ocean/WaveGenerator.h"
+#include "run/heats/GameplayManager.h"
+#include "run/spots/SurfSpotData.h"
+#include "surfer/body/Surfer.h"
+#include "surfer/camera/SurfCamera2.h"
+
+namespace driftline {
+
+void GameplayManager::StartWave(bool newHeat) {
+    clock_ = {.isRunning = true};
+    water->SetWaveFinal(wave);
+    if (spotData_) {
+        Log::Info("Initializing spot {}", spotData_->spotName);
+        if (newHeat) {
+            heatTimeElapsed = 0;
+            heatTimeRemaining = spotData_->heatTime;
+            DrawWaveSize();
+        }
+        water->mesh = nullptr;
+        SurfCamera2::SetPipeCameraParameters(water->pointSize);
+    } else {
+        Log::Info("No spot data!");
+    }
+
+    water->Object().SetPosition(waveMeshStartPoint_);
+    water->SetTime(0);
+    surfer->initialCrestDistanceFactor = initialSurferStartDistance;
+    surfer->ResetSurfer();
+    water->UpdateMaterial(true);
+}
+
+void GameplayManager::DrawWaveSize() {
+    const float variation = Random::Range(waveScaleVariation.x, waveScaleVariation.y);
+    const float stretch = Random::Range(waveStretch.x, waveStretch.y);
+    water->pointSize = water->initialPointSize = Vector3(waveScale + variation, stretch);
+    water->timeScaleZ = timeScaleZ;
+}
+
+void GameplayManager::StepWaveClock(float step) {
+    water->SetTime(clock_.time);
+    if (!water->WaveFinal()) {
+        Log::Warning("Wave final not set on GameplayManager!");
+        clock_.time += step * masterWaveSpeed * 0.5f;
+    } else if (surfer->surfMode == SurfMode::Aerial) {
+        if (!std::isnan(surfer->velocity.z)) clock_.time += step * surfer->velocity.z;
+    } else if (surfer->surfMode == SurfMode::Surfing || surfer->surfMode == SurfMode::FinishedHeat) {
+        // The break hurries after a surfer who is ahead of the sweet spot, and waits for one who is behind it.
+        float halfWidth = 0;
+        const float centre = water->WaveFinal()->GetCenterSweetSpot(halfWidth);
+        const float lead = std::clamp((centre - water->GetCurveT(surfer->Position())) / halfWidth, -1.0f, 1.0f);
+        clock_.speed += sweetSpotElasticity * (masterWaveSpeed * (lead * 0.5f + 0.5f) - clock_.speed);
+        clock_.time += step * clock_.speed;
+    }
+}
+
+void GameplayManager::MoveWave(float step) {
+    Vector3 position = water->Object().Position();
+    position.x += step * waveSpeedX;
+    if (centerWaveOnSurfer) position.z = surfer->Position().z;
+    water->Object().SetPosition(position);
+}
+
+// The step shrinks with the time scale, so that a real second holds as many steps as ever.
+void GameplayManager::StepSlowMotion(float step) {
+    if (currentSlowMotion_ == targetSlowMotion_) return;
+    const float rate = targetSlowMotion_ > currentSlowMotion_ ? slowMotionSpeedUp : slowMotionSpeedDown;
+    currentSlowMotion_ = MoveTowards(currentSlowMotion_, targetSlowMotion_, rate * step);
+    Time::SetScale(currentSlowMotion_);
+    Time::SetStepLength(initialFixedTimestep_ * currentSlowMotion_);
+}
+
+}  // namespace driftline

@@ -1,0 +1,83 @@
+#include "run/heats/GameplayManager.h"
+
+#include "engine/scene/Scenes.h"
+#include "run/hub/GameManager.h"
+#include "run/spots/SurfSpotData.h"
+#include "surfer/RideTest.h"
+
+namespace driftline {
+namespace {
+
+/// The first career stage with short heats, ridden by the real surfer.
+class GameplayManagerTest : public RideTest {
+protected:
+    static constexpr float kHeatTime = 6;
+
+    GameplayManagerTest() {
+        WriteAsset("scenes/MenuScene.json", R"({"objects": []})");
+        hub = Build(R"({"GameManager": {"spotsData": "data/all_spots"}})").GetComponent<GameManager>();
+        hub->gameMode = GameMode::CAREER;
+        hub->GetSurfSpotData()->heatTime = kHeatTime;
+        SceneObject& host = Build(R"({"name": "Host", "QKTouchInputManager": {}})");
+        host.AddComponent<BareHud>();
+        host.AddComponent<BareCircle>();
+        SceneObject::Create("Wheel").AddComponent<BareWheel>();
+        Build(R"({"name": "Wave", "tag": "Playable", "WaveGenerator": {"renderMode": "None", "nPoints": [97, 105]}})");
+        surfer = Build(R"({"template": "templates/surfer/player", "children": [{"name": "Avatar",
+            "Animator": {"controller": {"states": {"SurfingBlend": {}}}}}]})")
+                     .GetComponent<Surfer>();
+        controller = surfer->GetComponent<SurfControllerNew>();
+        Build(R"({"template": "templates/surfer/cameras"})");
+        rules = Build(R"({"template": "templates/run/rules"})").GetComponent<GameplayManager>();
+    }
+
+    bool RunUntil(const std::function<bool()>& isDone) {
+        for (int frame = 0; frame < 3000 && !isDone(); ++frame) RunFrames();
+        return isDone();
+    }
+    bool StandUpInTime() {
+        return RunUntil([&] { return rules->heatTimeRemaining > 0 && surfer->surfMode == SurfMode::Surfing; });
+    }
+
+    Ref<GameManager> hub;
+    Ref<GameplayManager> rules;
+};
+
+TEST_F(GameplayManagerTest, ThreeHeatsCommitTheBestTwoAndTheStars) {
+    for (const float factor : {4.0f, 1.0f, 8.0f}) {
+        const int heat = rules->nHeat;
+        ASSERT_TRUE(StandUpInTime());
+        rules->AddScore(Score::Cutback, 99);
+        rules->FinishTrickForScore(Score::Cutback, MovePerformance::GREAT, factor);
+        ASSERT_TRUE(RunUntil([&] { return rules->nHeat > heat; }));
+        EXPECT_EQ(hub->PlayerStars(), 0);
+        rules->HeatContinueButtonPressed();
+    }
+    const float best = 12 * rules->baseScores.scoreCutback;
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "MenuScene"; }));
+    EXPECT_EQ(hub->GetCurrentLevelState()->playerHighscore, best);
+    EXPECT_EQ(hub->PlayerStars(), 3);
+}
+
+TEST_F(GameplayManagerTest, TheTimerStandsFromAWipeoutToTheNextWave) {
+    ASSERT_TRUE(StandUpInTime());
+    surfer->Wipeout(WipeoutReason::Normal);
+    const float remaining = rules->heatTimeRemaining;
+    ASSERT_TRUE(RunUntilMode(SurfMode::LieOnBoard));
+    EXPECT_EQ(rules->heatTimeRemaining, remaining);
+    RunSeconds(2);
+    EXPECT_LT(rules->heatTimeRemaining, remaining);
+    EXPECT_EQ(rules->nHeat, 0);
+}
+
+TEST_F(GameplayManagerTest, SlowMotionEndsWithTheRun) {
+    rules->SetSlowMotion(0.25f);
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0.25f; }));
+    EXPECT_EQ(Time::StepLength(), Time::kDefaultStepLength / 4);
+    LoadScene("MenuScene");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::StepLength(), Time::kDefaultStepLength);
+}
+
+}  // namespace
+}  // namespace driftline
