@@ -52,7 +52,9 @@ void main() {
     float foam = (FoamAt(t, aUv2.y - 0.012) + 2.0 * FoamAt(t, aUv2.y) + FoamAt(t, aUv2.y + 0.008)) / 4.0 * _Foaminess.x;
     float billow = textureLod(_MainTex, (vPlace + vec2(4.0, 1.0) * uTime) / 26.0, 3.0).a;
     float raised = smoothstep(0.3, 2.5, world.y);
-    world.y += smoothstep(0.6, 1.0, foam) * smoothstep(0.2, 1.2, world.y) * (billow - 0.25) * 4.0 * size.y;
+    // Only the lip and what lies behind it may boil: the face must stay where the surface queries say it is.
+    float boil = smoothstep(0.6, 1.0, foam) * (1.0 - smoothstep(-0.8, 0.4, toCrest.x));
+    world.y += boil * smoothstep(0.2, 1.2, world.y) * (billow - 0.25) * 4.0 * size.y;
     float edge = (1.0 - smoothstep(0.0, 0.9, abs(toCrest.x))) * smoothstep(0.1, 0.4, foam);
     float rag = textureLod(_MainTex, vec2(uTime * 0.11, (world.z + 2.0 * uTime) / 13.0), 2.0).a - 0.5;
     world.y += edge * rag * 1.6 * size.y;

@@ -54,6 +54,7 @@ void WaveGenerator::SetTime(float t) {
 void WaveGenerator::SetWaveFinal(AssetRef<WaveAnimation> shape) {
     ResetParticleSystems();
     manualOffsetUV = Vector2(0);
+    if (gpuMesh) mesh = nullptr;  // The flat sheet is the shape at wave time 0, which differs between shapes.
     waveFinal_ = shape && shape->CheckPlayable() ? std::move(shape) : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/SceneObject.h"
+#include "ocean/TangentCalculator.h"
 #include "ocean/WaveAnimation.h"
 
 namespace driftline {
@@ -199,6 +200,7 @@ private:
     AssetRef<WaveAnimation> waveFinal_;
     float slice_ = 0;
     mutable AssetRef<WaveBezier> legacySection_;  ///< Keeps the profile's last answer alive for its reader.
+    TangentCalculator tangents_;
     Vector3 meshGenPointSize_{0};
     bool prevGPUGen_ = false;
     std::optional<Vector2> refusedGrid_;  ///< Reported once, not at every frame.

@@ -64,6 +64,8 @@ void WaveGenerator::BuildWave() {
     mesh->triangles.clear();
     mesh->AddGridTriangles(columns, rows);
     mesh->RecalculateNormals();
+    tangents_.CalculateTangents(mesh->vertices, mesh->triangles, mesh->uv0, mesh->normals);
+    mesh->tangents.assign(tangents_.tangents.begin(), tangents_.tangents.begin() + columns * rows);
     mesh->Apply();
     if (gpuMesh) mesh->bounds.size = {mesh->bounds.size.x, kGpuBoundsHeight, mesh->bounds.size.z * kGpuBoundsStretch};
     meshFilter->mesh = mesh;

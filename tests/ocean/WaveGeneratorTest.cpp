@@ -65,6 +65,7 @@ TEST_F(WaveGeneratorTest, TheGpuSheetIsRebuiltForANewSizeButNotForTheClock) {
     const AssetRef<Mesh> first = wave.mesh;
     EXPECT_EQ(first->vertices.size(), 99u * 107);
     EXPECT_EQ(first->triangles.size(), 6u * 98 * 106);
+    EXPECT_LT(glm::distance(first->tangents.at(500), Vector4(1, 0, 0, -1)), 1e-4f);
     wave.SetTime(0.6f);
     RunFrames(1);
     EXPECT_EQ(wave.mesh, first);

@@ -32,7 +32,7 @@ void Pilot::RunSeconds(float seconds) {
 
 Picture Pilot::Draw() {
     if (!window_) window_.emplace(Window::Options{.offscreen = true});
-    if (!renderer_) renderer_.emplace(Antialiasing::Always);
+    if (!renderer_) renderer_.emplace(options_.antialiasing);
     const glm::ivec2 size = Screen::WindowSize();
     return renderer_->Device().Read(renderer_->Draw(size.x, size.y));
 }

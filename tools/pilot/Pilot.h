@@ -13,6 +13,7 @@ struct PilotOptions : LaunchOptions {
     uint64_t seed = 1;
     /// Where pictures go; without it nothing is drawn.
     std::filesystem::path shots;
+    Antialiasing antialiasing = Antialiasing::Always;
 };
 
 /// The game on a virtual clock, run as fast as it goes. It needs no display, and no OpenGL until it draws.
