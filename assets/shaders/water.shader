@@ -65,6 +65,7 @@ void main() {
     float turquoise = exp(-toCrest.y / 5.0) * smoothstep(0.0, 2.2, world.y);
     float glow = exp(-toCrest.y / 1.05) * raised;
     vBody = mix(mix(_DeepColor.rgb, _FaceColor.rgb, saturate(0.12 + 1.15 * turquoise)), _LipColor.rgb, 0.95 * glow);
+    vBody += uSunColor * _LipColor.rgb * 0.3 * glow * pow(saturate(dot(normalize(world - uCameraPosition), uSunDirection)), 6.0);
     vBody = mix(vBody, 0.85 * mix(_DeepColor.rgb, _FaceColor.rgb, 0.55), 0.75 * underLip * smoothstep(0.7, 3.0, toCrest.y));
     vBody = mix(vBody, mix(_FaceColor.rgb, _LipColor.rgb, 0.45), 0.75 * smoothstep(0.1, 0.9, foam));
     vState = vec4(foam, 1.0 - 0.85 * underLip, smoothstep(0.03, 0.5, 1.0 - across.y), 1.0 - glow);
@@ -97,7 +98,7 @@ void main() {
     float foam = smoothstep(0.0, 0.34, lace + 1.2 * vState.x - 1.0);
     foam = max(foam, 0.2 * wall * smoothstep(0.72, 1.0, lace));  // faint threads drawn up the face
     float foamLight = saturate(0.28 + 0.3 * dot(normal, uSunDirection) + 0.42 * ripple.a + 0.25 * lace);
-    vec3 white = mix(vec3(0.58, 0.80, 0.90), vec3(1.04), foamLight) * min(SeaLight(), 1.0);
+    vec3 white = mix(vec3(0.58, 0.80, 0.90), vec3(1.04), foamLight) * min(SeaLight() + 0.14, 1.0);
     fragColor = vec4(Haze(mix(color, white, foam), view, distance), 1.0);
 }
 #endif
