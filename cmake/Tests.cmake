@@ -30,6 +30,7 @@ driftline_tests(framework FOLDERS framework LAYERS framework)
 driftline_tests(ocean FOLDERS ocean LAYERS ocean)
 driftline_tests(surfer FOLDERS surfer LAYERS surfer)
 driftline_tests(game FOLDERS run services frontend app pilot LAYERS pilot)
-driftline_tests(backend FOLDERS backend LAYERS backend_client)
+# The HTTP library's classes change shape with its compile definitions, so whoever includes it needs them.
+driftline_tests(backend FOLDERS backend LAYERS backend_client PkgConfig::Http)
 
 driftline_program(driftline-bench SOURCES bench/*.cpp LAYERS pilot benchmark::benchmark_main)
