@@ -97,12 +97,12 @@ def foam(profile):
         apron = 0.3 + 0.9 * smoothstep(profile.time(landing), profile.time(.15), t)
         return impact(profile, t) + [apron * profile.height, 0]
 
-    return {"foamTimeAttenuation": 0.5, "foamFadePerScanline": 0.006, "foamMinimumFoaminess": 0, "foamEmitters": [
-        source("Lip", lambda t: profile.joint(TIP, t), (-.045, 0), (0, .06), (landing - .015, .12), (landing + .025, .22),
-               (landing + .07, .30), (.22, .16), (.45, .05)),
+    return {"foamTimeAttenuation": 0.5, "foamFadePerScanline": 0.0036, "foamMinimumFoaminess": 0, "foamEmitters": [
+        source("Lip", lambda t: profile.joint(TIP, t), (-.045, 0), (0, .05), (landing - .015, .09), (landing + .025, .16),
+               (landing + .07, .27), (.22, .27), (.45, .16)),
         source("Peak", lambda t: profile.joint(TOP, t), (0, 0)),
-        source("Impact", front, (landing - .012, 0), (landing + .012, .3), (landing + .045, .42), (landing + .08, .7),
-               (.2, .55), (.33, .3), (.52, .1))]}
+        source("Impact", front, (landing - .012, 0), (landing + .012, .22), (landing + .045, .3), (landing + .08, .62),
+               (.2, .66), (.33, .58), (.52, .3))]}
 
 
 def emitters(profile):
@@ -151,12 +151,12 @@ def icon(profile):
     """The shape's own silhouette in white, for the interface to tint; bigger waves fill more of the badge."""
     t = profile.time(.04 if profile.plunges else .03)
     scale = 58 / profile.height * (profile.height / 7.2)**0.5
-    outline = [(56 + x * scale, 92 - y * scale) for x, y in sample(profile.points(t), 14)]
-    inside = [(x, y) for x, y in outline if np.hypot(x - 64, y - 64) < 56]
+    outline = [(56 + x * scale, 92 - y * scale) for x, y in sample(profile.points(t), 40)]
+    inside = [(x, y) for x, y in outline if np.hypot(x - 64, y - 64) < 57.5]
     points = " ".join(f"{x:.1f} {y:.1f}" for x, y in inside)
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n'
             '<circle cx="64" cy="64" r="57" fill="none" stroke="#fff" stroke-width="6"/>\n'
-            f'<path fill="#fff" d="M{points}A57 57 0 0 1 {inside[0][0] - 2:.1f} {inside[0][1]:.1f}Z"/>\n</svg>\n')
+            f'<path fill="#fff" d="M{points}A57 57 0 0 1 64 121A57 57 0 0 1 {inside[0][0]:.1f} {inside[0][1]:.1f}Z"/>\n</svg>\n')
 
 
 if __name__ == "__main__":
