@@ -1,9 +1,11 @@
+#include "engine/canvas/Image.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/save/SaveSystem.h"
 #include "ocean/WaveGenerator.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hub/GameManager.h"
+#include "run/hud/IngameUIManager.h"
 #include "run/spots/SurfSpotData.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "surfer/body/Surfer.h"
@@ -28,13 +30,13 @@ void GameplayManager::FadeTo(Color target, float time, std::function<void()> onE
 }
 
 Sequence GameplayManager::FadeCR(Color target, float time, std::function<void()> onEnd) {
-    const Color start = faderColor;
+    const Color start = fader->color;
     for (float elapsed = 0; time > 0 && elapsed <= time;) {
-        faderColor = Lerp(start, target, elapsed / time);
+        fader->color = Lerp(start, target, elapsed / time);
         elapsed += Time::Delta();
         co_await Wait::Frame();
     }
-    faderColor = target;
+    fader->color = target;
     faderCR_ = {};
     co_await Wait::Frame();
     if (onEnd) onEnd();
@@ -98,7 +100,7 @@ void GameplayManager::EndHeat() {
     const bool isLast = nHeat == kHeatsPerStage;
     const StageScore stage = isLast ? CalculateFinalScore(heatScores) : StageScore();
     if (isLast) totalScore = stage.total;
-    onHeatEnded.Raise(score, stage);
+    ui->ShowEndHeatUI(isLast, score, stage);
 
     if (LevelState* state = StageState()) objectives_.EvaluateHeatEnd(*state, wipeoutCounter);
     wipeoutCounter = 0;
@@ -107,7 +109,7 @@ void GameplayManager::EndHeat() {
 
 void GameplayManager::HeatContinueButtonPressed() {
     showtime.Empty();
-    isShowtime = false;
+    UpdateShowTime();
     if (nHeat < kHeatsPerStage) {
         StartSequence(WaitStartWave(true));
     } else {

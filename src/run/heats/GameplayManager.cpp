@@ -1,5 +1,6 @@
 #include "run/heats/GameplayManager.h"
 
+#include "engine/canvas/Image.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "ocean/WaveGenerator.h"
 #include "run/hub/GameManager.h"
+#include "run/hud/IngameUIManager.h"
 #include "run/spots/SurfSpotData.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/sound/SoundManager.h"
@@ -40,6 +42,7 @@ void GameplayManager::OnCreate() {
     water->renderColors = displayColors;
     water->UseMaterials(displayColors ? vertexColorMaterial : material, farWavesMaterial);
     water->UpdateMaterial(true);
+    fader->color = kBlack;
     restartCR_ = StartSequence(WaitStartWave(true));
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "run/heats/BaseScores.h"
@@ -17,6 +16,8 @@
 
 namespace driftline {
 
+class Image;
+class IngameUIManager;
 class Light;
 class Material;
 class SoundDef;
@@ -32,6 +33,8 @@ public:
     Ref<WaveGenerator> water;
     Ref<Surfer> surfer;
     Ref<SurfControllerNew> surfController;
+    Ref<IngameUIManager> ui;
+    Ref<Image> fader;
     std::vector<Ref<Light>> lights;  ///< One for each LightEnum.
     std::vector<AssetRef<SoundDef>> ambientSounds;
     AssetRef<Material> material, farWavesMaterial, vertexColorMaterial;
@@ -67,10 +70,6 @@ public:
     float score = 0;  ///< Of this heat.
     float totalScore = 0;
     std::array<float, kHeatsPerStage> heatScores{};
-    Color faderColor{0, 0, 0, 1};  ///< What covers the screen.
-
-    /// Raised when a heat's score is stored. After the last heat the stage score comes with it.
-    Event<float, StageScore> onHeatEnded;
 
     static GameplayManager* Instance() { return instance_; }
 
@@ -103,10 +102,10 @@ public:
     void OnFrame() override;
     void OnDestroy() override;
 
-    REFLECT(GameplayManager, water, surfer, surfController, lights, ambientSounds, material, farWavesMaterial,
-            vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation, waveStretch, timeScaleZ,
-            initialSurferStartDistance, startTime, masterWaveSpeed, waveSpeedX, sweetSpotElasticity, centerWaveOnSurfer,
-            slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime)
+    REFLECT(GameplayManager, water, surfer, surfController, ui, fader, lights, ambientSounds, material,
+            farWavesMaterial, vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation,
+            waveStretch, timeScaleZ, initialSurferStartDistance, startTime, masterWaveSpeed, waveSpeedX,
+            sweetSpotElasticity, centerWaveOnSurfer, slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime)
 
 private:
     struct WaveClock {

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "run/heats/GameplayManager.h"
+#include "run/hud/AerialUI.h"
+#include "run/hud/IngameUIManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/control/SurfControllerNew.h"
@@ -43,6 +45,7 @@ void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePe
         score += trick->score;
         totalScore += trick->score;
     }
+    ui->UpdateTotalScore();
     if (!showtimeLock) AddShowtimePoints(trick->scoreForShowtime);
     if (LevelState* state = StageState()) {
         objectives_.EvaluateMove(*state, *trick, movePerformance, surfer->lastGrabType);
@@ -59,6 +62,8 @@ void GameplayManager::AddShowtimePoints(float points) {
 void GameplayManager::UpdateShowTime() {
     showtime.Drain(Time::Delta());
     isShowtime = showtime.IsShowtime();
+    ui->UpdateShowTimeBar(isShowtime, showtime.Fraction());
+    ui->aerialTricksUI->SetTricksLayout(isShowtime);
 }
 
 void GameplayManager::EvaluatePipeTimeForStars(float pipeTime) {

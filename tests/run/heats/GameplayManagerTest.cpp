@@ -1,5 +1,6 @@
 #include "run/heats/GameplayManager.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "run/hub/GameManager.h"
 #include "run/spots/SurfSpotData.h"
@@ -18,10 +19,8 @@ protected:
         hub = Build(R"({"GameManager": {"spotsData": "data/all_spots"}})").GetComponent<GameManager>();
         hub->gameMode = GameMode::CAREER;
         hub->GetSurfSpotData()->heatTime = kHeatTime;
-        SceneObject& host = Build(R"({"name": "Host", "QKTouchInputManager": {}})");
-        host.AddComponent<BareHud>();
-        host.AddComponent<BareCircle>();
-        SceneObject::Create("Wheel").AddComponent<BareWheel>();
+        Build(R"({"name": "Host", "QKTouchInputManager": {}})");
+        Build(R"({"template": "templates/hud/hud"})");
         Build(R"({"name": "Wave", "tag": "Playable", "WaveGenerator": {"renderMode": "None", "nPoints": [97, 105]}})");
         surfer = Build(R"({"template": "templates/surfer/player", "children": [{"name": "Avatar",
             "Animator": {"controller": {"states": {"SurfingBlend": {}}}}}]})")
@@ -39,6 +38,17 @@ protected:
         return RunUntil([&] { return rules->heatTimeRemaining > 0 && surfer->surfMode == SurfMode::Surfing; });
     }
 
+    static Vector2 CentreOf(const char* name) {
+        return Scenes::FindObject(name)->GetComponent<RectTransform>()->ScreenRect().Center();
+    }
+    void Tap(const char* name) {
+        RunFrames(15);
+        Input::PressFinger(1, CentreOf(name));
+        RunFrames();
+        Input::ReleaseFinger(1);
+        RunFrames();
+    }
+
     Ref<GameManager> hub;
     Ref<GameplayManager> rules;
 };
@@ -51,12 +61,29 @@ TEST_F(GameplayManagerTest, ThreeHeatsCommitTheBestTwoAndTheStars) {
         rules->FinishTrickForScore(Score::Cutback, MovePerformance::GREAT, factor);
         ASSERT_TRUE(RunUntil([&] { return rules->nHeat > heat; }));
         EXPECT_EQ(hub->PlayerStars(), 0);
-        rules->HeatContinueButtonPressed();
+        Tap("Next");
     }
     const float best = 12 * rules->baseScores.scoreCutback;
     ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "MenuScene"; }));
     EXPECT_EQ(hub->GetCurrentLevelState()->playerHighscore, best);
     EXPECT_EQ(hub->PlayerStars(), 3);
+}
+
+TEST_F(GameplayManagerTest, AFingerOnTheWheelArmsAnAerialAndChoosesItsTrick) {
+    hub->GetSurfSpotData()->heatTime = 90;
+    ASSERT_TRUE(StandUpInTime());
+    Carve(4);
+    for (int frame = 0; frame < 45 && controller->dotPointDown > -0.3f; ++frame) Drag({0, 25});
+    controller->pointsToJump = controller->pointsNeededToJumpAgain;
+    Input::PressFinger(1, CentreOf("JumpButton"));
+    RunFrames(2);
+    ASSERT_TRUE(controller->goToAerialPressed);
+    Input::MoveFinger(1, CentreOf("TrickRight"));
+    ASSERT_TRUE(RunUntilMode(SurfMode::Aerial));
+    EXPECT_EQ(surfer->aerialType, AerialType::Superman);
+    ASSERT_TRUE(RunUntilMode(SurfMode::Surfing));
+    RunFrames();
+    EXPECT_GT(rules->score, 0);
 }
 
 TEST_F(GameplayManagerTest, TheTimerStandsFromAWipeoutToTheNextWave) {
@@ -70,10 +97,14 @@ TEST_F(GameplayManagerTest, TheTimerStandsFromAWipeoutToTheNextWave) {
     EXPECT_EQ(rules->nHeat, 0);
 }
 
-TEST_F(GameplayManagerTest, SlowMotionEndsWithTheRun) {
+TEST_F(GameplayManagerTest, SlowMotionOutlastsAPauseAndEndsWithTheRun) {
     rules->SetSlowMotion(0.25f);
     ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0.25f; }));
     EXPECT_EQ(Time::StepLength(), Time::kDefaultStepLength / 4);
+    Tap("PauseButton");
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("Resume");
+    EXPECT_EQ(Time::Scale(), 0.25f);
     LoadScene("MenuScene");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::StepLength(), Time::kDefaultStepLength);

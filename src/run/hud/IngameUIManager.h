@@ -1,0 +1,87 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "run/heats/StageScore.h"
+#include "surfer/host/SurferHud.h"
+
+namespace driftline {
+
+class AerialUI;
+class AnimatedCounterLabel;
+class Animator;
+class EndgamePanel;
+class Image;
+class RectTransform;
+class Template;
+class TextLabel;
+
+/// The head-up display of a run. It shows what the run controller and the surfer work out, and decides nothing.
+class IngameUIManager : public SurferHud {
+public:
+    Ref<SceneObject> pausePanel;
+    Ref<AerialUI> aerialTricksUI;
+    Ref<AnimatedCounterLabel> scoreCounter;
+    Ref<TextLabel> timeText, heatCounterLabel, multiplierText;
+    Ref<Image> multiplierFill, showTimeIdle_Fill, showTimeActive_Fill;
+    Ref<SceneObject> swivelHint;
+    Ref<RectTransform> aerialPivot, aerialJoy, aerialTail;
+    Ref<Animator> grabUIAnimator;
+    AssetRef<Template> worldTextTemplate;
+    Ref<SceneObject> worldTextContainer;
+    Ref<RectTransform> chainPos;
+    Ref<SceneObject> pipeUIContainer, pipeCursor, tapToPipeButton, tapToExitPipeButton;
+    float pipeRotationLimits = 32;  ///< Degrees of the cursor at full deflection.
+    Ref<EndgamePanel> endHeatPanel, endGamePanel;
+    std::vector<Ref<SceneObject>> endGameHideElements;
+
+    /// Rolls the score up after a pause, in which the move's own points are shown.
+    void UpdateTotalScore();
+    void UpdateShowTimeBar(bool isShowTime, float percent);
+    /// `stage` counts only at the game's end.
+    void ShowEndHeatUI(bool isGameEnd, float heatScore, StageScore stage);
+
+    bool EnableTapToPipe(bool enable) override;
+    bool EnableTapToExitPipe(bool enable) override;
+    void SetGrabUI(bool enable, Vector2 position) override;
+    void UpdateGrabUI(GrabMode grabMode, float rotationDir) override;
+    void UpdateGrabUIJoy(Vector2 position) override;
+    bool IsGrabUIEnabled() const override;
+    Vector2 AerialPivotPosition() const override;
+    void SetMultiplier(float multiplier, float percentElapsed) override;
+    void ShowTextNearSurfer(std::string_view text, bool goToChain) override;
+
+    // Buttons.
+    void PauseBtnPressed() { TogglePausePanel(!isPaused_); }
+    void ResumeBtnPressed() { TogglePausePanel(false); }
+    void RestartBtnPressed();
+    void BackToMenuBtnPressed();
+    void GotoPipe();
+    void ExitPipe();
+    void HeatEndedButtonPressed() { Continue(*endHeatPanel); }
+    void StageEndedBtnPressed() { Continue(*endGamePanel); }
+
+    void OnStep() override { fixedUpdateRan_ = true; }
+    void OnFrame() override;
+    void OnLateFrame() override;
+
+    REFLECT(IngameUIManager, pausePanel, aerialTricksUI, scoreCounter, timeText, heatCounterLabel, multiplierText,
+            multiplierFill, showTimeIdle_Fill, showTimeActive_Fill, swivelHint, aerialPivot, aerialJoy, aerialTail,
+            grabUIAnimator, worldTextTemplate, worldTextContainer, chainPos, pipeUIContainer, pipeCursor,
+            tapToPipeButton, tapToExitPipeButton, pipeRotationLimits, endHeatPanel, endGamePanel, endGameHideElements)
+
+private:
+    Sequence UpdateScoreDelayedCR();
+    Sequence GoToChainCR(Ref<RectTransform> text);
+    void TogglePausePanel(bool active);
+    void ShowEndgameElements(bool active);
+    void Continue(EndgamePanel& panel);
+
+    int shownScore_ = 0;
+    bool canUpdateMultiplier_ = false;  ///< A chain text has arrived at the multiplier.
+    bool fixedUpdateRan_ = false;
+    bool isPaused_ = false;
+};
+
+}  // namespace driftline
