@@ -21,6 +21,7 @@ public:
     float totalTime = 10;
     KeyframeCurve timeControl;
     float interpolationWindowSize = 0;
+    AssetRef<CubicBezierMulti> currentCurve;  ///< The one whose cage DrawCage shows.
 
     void OnLoaded() override;
 
@@ -36,8 +37,20 @@ public:
     float AdjustPlayhead(float t) const { return timeControl.KeyCount() > 0 ? timeControl.Evaluate(t) : t; }
     /// Makes `timeControl` the identity at the key times.
     void ResetAnimationCurve();
+    /// Like GetCurve, but it blends colours too, gives a key's own curve at that key's time, and a default
+    /// cross-section before the first key.
+    AssetRef<CubicBezierMulti> BuildCurve(float t) const;
 
-    REFLECT(WaveProfile, keyframes, totalTime, timeControl, interpolationWindowSize)
+    // For inspection views.
+    void DrawCage(Vector3 position) const;
+    /// Shows up to two keys before the playhead in cyan and two after it in green, the further ones fainter.
+    void RenderKeyframes(Vector3 position, int prev, int next, float playhead) const;
+
+    REFLECT(WaveProfile, keyframes, totalTime, timeControl, interpolationWindowSize, currentCurve)
+
+private:
+    /// The nearest keys strictly before and strictly after a time; null where there is none.
+    std::pair<const WaveKeyframe*, const WaveKeyframe*> GetKeyframes(float t) const;
 };
 
 /// The length and the interpolation window of a wave that is an animation clip, in seconds.
