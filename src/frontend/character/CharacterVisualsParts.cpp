@@ -21,6 +21,11 @@ void Dress(Material* material, const GearData* item, bool isMale, std::string_vi
     Log::Info("Set {} texture to {}", half, item->TextureFor(isMale)->name);
 }
 
+void ClearNames(SceneObject& bone) {
+    bone.name.clear();
+    for (const auto& child : bone.Children()) ClearNames(*child);
+}
+
 }  // namespace
 
 void CharacterVisuals::ReplaceSkeleton() {
@@ -32,7 +37,7 @@ void CharacterVisuals::ReplaceSkeleton() {
     hair = body = nullptr;
     currentFinModels.clear();
     if (const ModelNode* hips = modelData->surferModel->root.Find(surferHips->name)) {
-        surferHips->name.clear();  // Clips bind by name, and may do so before the old bones are gone.
+        ClearNames(*surferHips);  // Clips bind by name, and may do so before the old bones are gone.
         surferHips = hips->Instantiate(Object());
     }
 }
