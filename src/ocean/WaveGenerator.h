@@ -14,6 +14,8 @@
 
 namespace driftline {
 
+struct AnimationClip;
+
 class Camera;
 class Light;
 class Material;
@@ -126,6 +128,10 @@ public:
     const AssetRef<WaveAnimation>& WaveFinal() const { return waveFinal_; }
     /// Also clears the spray and the scrolling. A shape that cannot be played is logged and leaves none.
     void SetWaveFinal(AssetRef<WaveAnimation> shape);
+    /// For a wave that is an animation clip: the first clip of its object's animator, or none.
+    const AnimationClip* GetAnimation() const;
+    /// For a wave that is a keyframed profile: `t` as the profile remaps it.
+    float AdjustPlayhead(float t) const;
 
     float Length() const { return nPoints.y * pointSize.z; }
     /// Wave time shown at world z: 0 is the unbroken swell, 1 spent foam. It falls toward +z.
