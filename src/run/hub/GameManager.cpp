@@ -9,6 +9,7 @@
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Scenes.h"
 #include "framework/save/SaveSystem.h"
+#include "frontend/character/CharacterVisuals.h"
 #include "frontend/gear/GearGroupData.h"
 #include "run/spots/AllSpotsData.h"
 #include "services/sound/SoundManager.h"
@@ -77,6 +78,7 @@ void GameManager::HandleSceneChanged(const std::string& sceneName) {
         gameScene = GameScene::INGAME;
         Time::SetTargetFrameRate(kRunFrameRate);
         playerStarsBeforeLevel = PlayerStars();
+        if (CharacterVisuals* surfer = GetSurfer()) surfer->BuildChar(false);
     }
     OnSceneChanged().Raise();
     CallAfter(kMusicDelay, [this] { SetupMusic(); });
