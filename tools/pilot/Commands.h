@@ -8,6 +8,9 @@ namespace driftline {
 /// What a command found, printed as one JSON object.
 using Report = DataNode::Object;
 
+/// Pictures every item of the gear catalogue on a surfer, and a strip of every animation state.
+Report ShowLooks(Pilot& pilot);
+
 /// Plays any scene for a while and pictures it.
 Report ShowScene(Pilot& pilot, const std::string& scene, float seconds);
 /// Pictures each wave shape from the side, from the shore and from inside its barrel.

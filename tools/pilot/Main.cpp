@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     app.require_subcommand(1)->fallthrough();
     AddOptions(app, options);
 
+    app.add_subcommand("looks", "Picture each look and each clip")->callback([&] { command = ShowLooks; });
+
     std::string scene;
     float seconds = 1;
     CLI::App* showScene = app.add_subcommand("scene", "Play any scene and picture it");

@@ -6,6 +6,10 @@
 
 namespace driftline {
 
+void CharacterVisuals::OnStart() {
+    if (!body) BuildChar(false);
+}
+
 CharacterPrefs& CharacterVisuals::CurrentCharPrefs() {
     if (overrideCharacterPrefs) return *overrideCharacterPrefs;
     return playerPrefs ? *playerPrefs() : overrideCharacterPrefs.emplace(gearData->defaultMale);

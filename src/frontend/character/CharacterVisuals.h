@@ -35,6 +35,9 @@ public:
     /// Hides a rebuild behind a fade, and calls BuildChar(false) at its darkest. While unset, nothing fades.
     Callback<void()> fadeCharacter;
 
+    /// Builds the current look, unless somebody has by then.
+    void OnStart() override;
+
     void BuildChar(bool fade);
     void BuildCharBtn() { BuildChar(false); }
     CharacterPrefs& CurrentCharPrefs();
