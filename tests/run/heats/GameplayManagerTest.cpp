@@ -9,25 +9,20 @@
 namespace driftline {
 namespace {
 
-/// The first career stage with short heats, ridden by the real surfer.
+/// The first career stage of the shipped scene, with short heats.
 class GameplayManagerTest : public RideTest {
 protected:
     static constexpr float kHeatTime = 6;
 
     GameplayManagerTest() {
         WriteAsset("scenes/MenuScene.json", R"({"objects": []})");
-        hub = Build(R"({"GameManager": {"spotsData": "data/all_spots"}})").GetComponent<GameManager>();
+        LoadScene("GameplayScene");
+        hub = GameManager::Instance();
         hub->gameMode = GameMode::CAREER;
         hub->GetSurfSpotData()->heatTime = kHeatTime;
-        Build(R"({"name": "Host", "QKTouchInputManager": {}})");
-        Build(R"({"template": "templates/hud/hud"})");
-        Build(R"({"name": "Wave", "tag": "Playable", "WaveGenerator": {"renderMode": "None", "nPoints": [97, 105]}})");
-        surfer = Build(R"({"template": "templates/surfer/player", "children": [{"name": "Avatar",
-            "Animator": {"controller": {"states": {"SurfingBlend": {}}}}}]})")
-                     .GetComponent<Surfer>();
-        controller = surfer->GetComponent<SurfControllerNew>();
-        Build(R"({"template": "templates/surfer/cameras"})");
-        rules = Build(R"({"template": "templates/run/rules"})").GetComponent<GameplayManager>();
+        rules = GameplayManager::Instance();
+        surfer = rules->surfer;
+        controller = rules->surfController;
     }
 
     bool RunUntil(const std::function<bool()>& isDone) {
@@ -84,6 +79,19 @@ TEST_F(GameplayManagerTest, AFingerOnTheWheelArmsAnAerialAndChoosesItsTrick) {
     ASSERT_TRUE(RunUntilMode(SurfMode::Surfing));
     RunFrames();
     EXPECT_GT(rules->score, 0);
+}
+
+TEST_F(GameplayManagerTest, RestartingInAWipeoutGivesAFreshRun) {
+    ASSERT_TRUE(StandUpInTime());
+    surfer->Wipeout(WipeoutReason::Normal);
+    Tap("PauseButton");
+    Tap("Restart");
+    RunFrames(2);
+    ASSERT_FALSE(rules);
+    rules = GameplayManager::Instance();
+    surfer = rules->surfer;
+    EXPECT_TRUE(StandUpInTime());
+    EXPECT_EQ(rules->wipeoutCounter, 0);
 }
 
 TEST_F(GameplayManagerTest, TheTimerStandsFromAWipeoutToTheNextWave) {
