@@ -3,6 +3,7 @@
 #include <random>
 #include <thread>
 
+#include "app/DesktopControls.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Time.h"
@@ -39,7 +40,9 @@ void PlayInWindow(const LaunchOptions& options, const std::string& scene, bool f
     Service<Device>().urlOpener = Window::OpenInBrowser;
     Scenes::Load(scene);
 
+    DesktopControls keys;
     for (FramePacer pacer; window.PumpEvents() && !Service<Device>().quitRequested; pacer.WaitForNextFrame()) {
+        keys.Update(Window::IsKeyHeld);
         engine.Frame();
         if (window.IsMinimized()) continue;
         const glm::ivec2 size = window.PixelSize();

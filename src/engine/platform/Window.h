@@ -31,6 +31,8 @@ public:
     /// Passes what happened since the last call on to the engine's Input and Screen. False once the player has closed
     /// the window.
     bool PumpEvents();
+    /// By the name that its place has on a US keyboard: "W", "Space", "Return".
+    static bool IsKeyHeld(const char* keyName);
 
     static void OpenInBrowser(const std::string& url);
 

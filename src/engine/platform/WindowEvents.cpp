@@ -85,6 +85,10 @@ bool Window::PumpEvents() {
     return true;
 }
 
+bool Window::IsKeyHeld(const char* keyName) {
+    return SDL_GetKeyboardState(nullptr)[SDL_GetScancodeFromName(keyName)] != 0;
+}
+
 void Window::OpenInBrowser(const std::string& url) {
     SDL_OpenURL(url.c_str());
 }
