@@ -12,7 +12,7 @@ from body import Body
 from pose import STANDING, posed, solve
 from vectors import colour, euler
 
-SKINS = {"Fair": "#F8D0B4", "Sun-kissed": "#E8AE84", "Golden": "#CF9463", "Bronze": "#A46B45", "Deep": "#744A32"}
+SKINS = {"Fair": "#E8B596", "Sun-kissed": "#D99C72", "Golden": "#C08454", "Bronze": "#9A6340", "Deep": "#6E4630"}
 HAIR_COLOURS = {"Blond": "#EBBF62", "Chestnut": "#8A552F", "Black": "#3A302E", "Copper": "#C85A2A", "Platinum": "#F4EAD2",
                 "Lagoon": "#2FB8C4"}
 DEFAULT_SKIN, DEFAULT_HAIR = 1, {"male": "Blond", "female": "Chestnut"}
