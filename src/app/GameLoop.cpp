@@ -7,11 +7,14 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Credentials.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Keyring.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "services/network/BackendLink.h"
 
 namespace driftline {
 namespace {
@@ -38,6 +41,8 @@ void PlayInWindow(const LaunchOptions& options, const std::string& scene, bool f
     FrameRenderer renderer(Antialiasing::OnHardware);
     Service<AudioOutput>().OpenDevice();
     Service<Device>().urlOpener = Window::OpenInBrowser;
+    Service<Credentials>().keyring = DesktopKeyring("Kelvane Driftline account");
+    Service<BackendLink>().serverUrl = options.server;
     Scenes::Load(scene);
 
     DesktopControls keys;

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "services/network/BackendLink.h"
 
 namespace driftline {
 
@@ -10,6 +11,8 @@ Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = scratch_.Path();
     engine_.emplace(clock_, EngineConfig{options_.DataFolder(), options_.seed});
     Screen::SetWindowSize(options_.Size());
+    Service<BackendLink>().serverUrl = options_.server;
+    Service<BackendLink>().lockstep = true;
 }
 
 Pilot::~Pilot() { engine_->Quit(); }

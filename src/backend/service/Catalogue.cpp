@@ -82,7 +82,7 @@ Catalogue LoadCatalogue(const fs::path& assetsFolder) {
         AddRewards(service, catalogue);
         AddBoards(service, catalogue);
     });
-    if (fs::exists(gearFile)) ReadFile(gearFile, [&](const Json& gear) { AddGear(gear, catalogue); });
+    ReadFile(gearFile, [&](const Json& gear) { AddGear(gear, catalogue); });
     if (fs::exists(rivalsFile)) {
         ReadFile(rivalsFile, [&](const Json& rivals) { AddRivals(rivals, rivalsFile.parent_path(), catalogue); });
     }

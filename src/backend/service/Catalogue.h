@@ -38,7 +38,7 @@ struct Catalogue {
     bool HasBoard(const std::string& key) const;
 };
 
-/// Reads the service's own data from the game's assets, and the gear prices and house rivals if they are there.
+/// Reads the service's own data and the gear prices from the game's assets, and the house rivals if there are any.
 /// Throws `std::runtime_error` naming the file at fault.
 Catalogue LoadCatalogue(const std::filesystem::path& assetsFolder);
 

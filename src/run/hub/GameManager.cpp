@@ -51,6 +51,7 @@ void GameManager::OnCreate() {
     SetupLevelProgress();
     SetupGear();
     StartSequence(FirstSceneCR());
+    SaveSystem::RegisterNewGameCallback({this, &GameManager::NewGame});
     SaveSystem::RegisterStorageCallback(typeid(GameManagerSaveData), {this, &GameManager::LoadSavegame},
                                         {this, &GameManager::SaveSavegame});
 }

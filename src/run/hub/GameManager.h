@@ -100,6 +100,13 @@ public:
     static void SetCoins(int coins);
     /// Credits a grant that could not be sent, and keeps it for later.
     void QueueCoins(int value);
+    /// Resends at most one queued grant. Call when the service's balance has just been set.
+    void ConsumeCoinQueue();
+
+    /// For when no save loads. Does nothing in a run or while logged in.
+    void NewGame();
+    /// After a logout: stars, scores, coins and gear go back to those of a new installation.
+    void ForgetProgress();
 
     CharacterPrefs* PlayerPrefs() { return isMale ? &malePrefs : &femalePrefs; }
     /// The look as it travels to other players.

@@ -1,0 +1,161 @@
+#include "services/network/NetworkManager.h"
+
+#include "backend/protocol/Economy.h"
+#include "backend/protocol/Text.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "framework/save/SaveSystem.h"
+#include "frontend/character/CharacterVisuals.h"
+#include "frontend/gear/GearGroupData.h"
+#include "run/hub/GameManager.h"
+#include "services/network/BackendLink.h"
+
+namespace driftline {
+namespace {
+
+constexpr float kLoginRetrySeconds = 30;
+constexpr char kBootScene[] = "BootScene";
+
+UINetworkEvent EventOf(NetworkState state) {
+    using enum NetworkState;
+    switch (state) {
+        case NoNetwork:
+        case UploadError_NotConnected: return UINetworkEvent::Offline;
+        case LoginError_BadCredentials: return UINetworkEvent::BadCredentials;
+        case MatchmakingError_Unknown:
+        case MatchmakingError_BadData:
+        case MatchmakingError_NoData:
+        case MatchmakingError_PlayerNotFound: return UINetworkEvent::MatchmakingFail;
+        case Register_EmailExists: return UINetworkEvent::EmailAlreadyExists;
+        default: return UINetworkEvent::NetworkError;
+    }
+}
+
+}  // namespace
+
+void NetworkManager::OnCreate() {
+    if (instance_) {
+        SetEnabled(false);
+        return Destroy(Object());
+    }
+    instance_ = this;
+    Scenes::KeepAcrossLoads(Object());
+    PlatformInit();
+}
+
+void NetworkManager::OnStart() {
+    // The save system loads only once by itself, and the hub has outlived the logout.
+    if (!std::exchange(Service<BackendLink>().loggedOut, false)) return;
+    Hub().ForgetProgress();
+    SaveSystem::Load(true);
+}
+
+GameManager& NetworkManager::Hub() {
+    if (!GameManager::Instance()) throw std::logic_error("the network manager needs the game-state hub");
+    return *GameManager::Instance();
+}
+
+void NetworkManager::RebuildLook(bool fade) {
+    CharacterVisuals* surfer = Hub().GetSurfer();
+    if (!surfer) return;
+    surfer->overrideCharacterPrefs.reset();
+    surfer->BuildChar(fade);
+}
+
+void NetworkManager::Logout() {
+    PlatformLogout();
+    isLogged_ = false;
+    CancelDelayedCalls();
+    Destroy(Object());
+    SaveSystem::DeleteSave(true);
+    SaveSystem::Instance()->awaitsCloudCopy = true;
+    Service<BackendLink>().loggedOut = true;
+    Scenes::Load(kBootScene);
+}
+
+void NetworkManager::FinishLogin() {
+    Log::Info("Logged on...");
+    networkState = NetworkState::LoginOk;
+    offlineAnnounced_ = false;
+    unlocksAreStale_ = true;
+    RebuildLook(false);
+    UpdateInventory({this, [](bool) { RebuildLook(true); }});
+    isLogged_ = true;
+    onLoginDone.Raise();
+    SaveSystem::Save(0);
+    ThrowRegistrationEvent(UINetworkEvent::LoginOk);
+}
+
+void NetworkManager::RetryLoginLater() {
+    CallAfter(kLoginRetrySeconds, [this] { Login(); });
+}
+
+void NetworkManager::NetworkError(NetworkContext context, NetworkState state, const std::string& description) {
+    if (context == NetworkContext::Login && state != NetworkState::LoginError_BadCredentials) RetryLoginLater();
+    Log::Error("Network Error ({}.{}): {}", EnumName(context), EnumName(state), description);
+    networkState = state;
+    ThrowRegistrationEvent(EventOf(state));
+}
+
+bool NetworkManager::ThrowRegistrationEvent(UINetworkEvent event) {
+    offlineAnnounced_ |= event == UINetworkEvent::Offline;
+    if (!registrationWizard) return false;
+    for (const auto& component : registrationWizard->Components()) {
+        if (auto* consumer = dynamic_cast<UINetworkEventConsumer*>(component.get())) {
+            consumer->HandleNetworkEvent(event);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NetworkManager::HasItem(const std::string& itemName) const {
+    return inventory_.contains(itemName) || inventory_.contains(backend::kItemKeyPrefix + itemName);
+}
+
+void NetworkManager::SetInventory(std::set<std::string> keys) {
+    inventory_ = std::move(keys);
+    if (std::exchange(unlocksAreStale_, false)) Hub().SetupUnlockablesProgress();
+    for (auto& state : Hub().unlockableStates) state.unlocked |= HasItem(state.name);
+    SaveSystem::Save(0);
+}
+
+NetworkManager::PurchaseCallback NetworkManager::LockPurchase(PurchaseCallback callback) {
+    lockPurchase_ = true;
+    return {this, [this, callback](PurchaseError result) {
+                lockPurchase_ = false;
+                callback(result);
+            }};
+}
+
+void NetworkManager::SafeReward(const std::string& itemName, PurchaseCallback callback) {
+    if (lockPurchase_) return callback(PurchaseError::Processing);
+    PurchaseItem(itemName, LockPurchase(callback), true);
+}
+
+void NetworkManager::SafePurchaseItem(const std::string& itemName, PurchaseCallback callback) {
+    if (lockPurchase_) return callback(PurchaseError::Processing);
+    const EquipData* item = Hub().gearData->GetItem(itemName);
+    if (!item) return callback(PurchaseError::UnknownItem);
+
+    const auto checkAndBuy = [this, itemName, price = item->price, report = LockPurchase(callback)](bool refreshed) {
+        if (!refreshed) return report(PurchaseError::ServerError);
+        if (GameManager::GetCoins() < price) {
+            Log::Info("Coins = {} / ItemPrice = {}", GameManager::GetCoins(), price);
+            return report(PurchaseError::NotEnoughCoins);
+        }
+        HasItem(itemName) ? report(PurchaseError::AlreadyHave) : PurchaseItem(itemName, report, false);
+    };
+    UpdateInventory({this, checkAndBuy});
+}
+
+LeaderboardInfo NetworkManager::GetLeaderboardRankForLevel(const std::string& spotName, size_t stageIndex) const {
+    if (!leaderboardRanks_) return {};
+    std::string name = backend::LowerCase(spotName);
+    std::ranges::replace(name, ' ', '_');
+    std::erase(name, '\'');
+    const auto spot = leaderboardRanks_->find(name);
+    return spot != leaderboardRanks_->end() && stageIndex < spot->second.size() ? spot->second[stageIndex] : LeaderboardInfo{};
+}
+
+}  // namespace driftline

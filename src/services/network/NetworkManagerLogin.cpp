@@ -1,0 +1,207 @@
+#include <numeric>
+
+#include "backend/protocol/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Credentials.h"
+#include "engine/platform/Preferences.h"
+#include "framework/save/SaveSystem.h"
+#include "services/network/NetworkManager_ChilliConnect.h"
+
+namespace driftline {
+namespace {
+
+using backend::LowerCase;
+using enum NetworkState;
+
+constexpr char kIdKey[] = "ChilliID";
+constexpr char kSecretKey[] = "ChilliSecret";
+constexpr char kPasswordKey[] = "Password";
+constexpr char kEmailKey[] = "Email";
+constexpr char kUsernameKey[] = "Username";
+constexpr char kDisplayNameKey[] = "DisplayName";
+
+std::string ConvertIdToDisplayName(std::string_view id, size_t maxElems) {
+    id = id.substr(0, maxElems);
+    const double draw = RandomStream(std::accumulate(id.begin(), id.end(), 0)).Range(0.1f, 1.0f);
+    return fmt::format("Surfer-{}", static_cast<uint32_t>(std::min<double>(draw * 0x1p32, UINT32_MAX)));
+}
+
+std::string Hyphenated(std::string name) {
+    std::ranges::replace(name, ' ', '-');
+    return name;
+}
+
+void StoreIfGiven(const char* key, const std::string& value, std::string& field) {
+    if (value.empty()) return;
+    field = value;
+    if (Preferences::GetString(key) != value) Preferences::SetString(key, value);
+}
+
+}  // namespace
+
+void NetworkManager_ChilliConnect::ReadStoredCredentials() {
+    chilliID_ = Service<Credentials>().Get(kIdKey);
+    chillidSecret_ = Service<Credentials>().Get(kSecretKey);
+    if (overrideCredentials) return;
+    email = LowerCase(Preferences::GetString(kEmailKey));
+    password = Service<Credentials>().Get(kPasswordKey);
+    username = Preferences::GetString(kUsernameKey);
+}
+
+void NetworkManager_ChilliConnect::Login() {
+    if (std::exchange(failFirstLogin, false)) return NetworkError(NetworkContext::Login, LoginError_BadCredentials, "Bad Credentials");
+    ReadStoredCredentials();
+    if (!email.empty() && !password.empty()) return LoginWithEmail();
+    if (!chilliID_.empty() && !chillidSecret_.empty()) return LoginUsingChilliID();
+    Log::Info("NO VALID DATA FOR LOGIN after load data - Creating new user");
+    RegisterAnonymous();
+}
+
+void NetworkManager_ChilliConnect::StartNewGame() {
+    // Stored credentials are the only way back to the cloud copy of a save that is lost.
+    const bool hasAccount = !Service<Credentials>().Get(kIdKey).empty();
+    SaveSystem::Instance()->awaitsCloudCopy = mustDownload_ = hasAccount;
+    if (hasAccount) return Login();
+    SaveSystem::DeleteSave(true);
+    RegisterAnonymous();
+}
+
+void NetworkManager_ChilliConnect::RegisterAnonymous() {
+    const auto onCreated = [this](const backend::NewPlayer& player) {
+        Service<Credentials>().Set(kSecretKey, chillidSecret_ = player.chilliConnectSecret);
+        Service<Credentials>().Set(kIdKey, chilliID_ = player.chilliConnectId);
+        Log::Info("CREATED NEW PLAYER - ANONYMOUS");
+        LoginUsingChilliID();
+        ThrowRegistrationEvent(UINetworkEvent::AnonymousRegister);
+    };
+    chilliSDK_->Send(backend::CreatePlayer{}, onCreated, [this](const Error& error) {
+        const bool taken = error.code == ErrorCode::EmailTaken;
+        if (taken) ThrowRegistrationEvent(UINetworkEvent::EmailAlreadyExists);
+        NetworkError(NetworkContext::Register, taken ? Register_EmailExists : Register_Unknown, error.description);
+    });
+}
+
+void NetworkManager_ChilliConnect::LoginUsingChilliID() {
+    const auto onLogin = [this](const backend::Session&) {
+        Log::Info("anonymous LOGIN sucess!");
+        if (displayName.empty()) SetPlayerDetails({.displayName = ConvertIdToDisplayName(chilliID_, 3)});
+        UpdatePlayerDetails();
+        ThrowRegistrationEvent(UINetworkEvent::LoginOk);
+    };
+    chilliSDK_->Send(backend::LogInWithId{chilliID_, chillidSecret_}, onLogin, [this](const Error& error) {
+        NetworkState state = Register_Unknown;
+        if (error.code == ErrorCode::InvalidRequest) {
+            ThrowRegistrationEvent(UINetworkEvent::BadCredentials);
+            state = LoginError_BadCredentials;
+        } else if (error.code == ErrorCode::NoConnection) {
+            ThrowRegistrationEvent(UINetworkEvent::NetworkError);
+            state = NoNetwork;
+        }
+        NetworkError(NetworkContext::Register, state, error.description);
+    });
+}
+
+void NetworkManager_ChilliConnect::LoginEmail(const std::string& typedEmail, const std::string& typedPassword) {
+    username = typedEmail;
+    email = LowerCase(typedEmail);
+    password = typedPassword;
+    LoginWithEmail();
+}
+
+void NetworkManager_ChilliConnect::LoginWithEmail() {
+    const backend::LogInWithEmail request{LowerCase(email), password};
+    const auto onLogin = [this, request](const backend::Session& session) {
+        // Another login may have changed the fields meanwhile.
+        email = request.email;
+        password = request.password;
+        OnEmailLogin(session);
+    };
+    chilliSDK_->Send(request, onLogin, [this](const Error& error) { OnEmailLoginFailed(error); });
+}
+
+void NetworkManager_ChilliConnect::OnEmailLogin(const backend::Session& session) {
+    displayName = email;
+    chilliID_ = session.chilliConnectId;
+    mustDownload_ = true;
+    // The account's own save stays until a cloud copy has arrived to replace it.
+    if (Service<Credentials>().Get(kIdKey) != chilliID_) {
+        SaveSystem::DeleteSave(true);
+        SaveSystem::Instance()->awaitsCloudCopy = true;
+    }
+    Preferences::SetString(kEmailKey, email);
+    Service<Credentials>().Set(kPasswordKey, password);
+    Service<Credentials>().Set(kIdKey, chilliID_);
+    UpdateCustomPlayerData();
+    UpdatePlayerDetails();
+}
+
+void NetworkManager_ChilliConnect::OnEmailLoginFailed(const Error& error) {
+    if (!overrideCredentials) username = email = password = "";
+    NetworkState state = error.code == ErrorCode::InvalidCredentials ? LoginError_BadCredentials : LoginError_Unknown;
+    if (error.code == ErrorCode::TemporaryServiceError || error.code == ErrorCode::NoConnection) {
+        isLogged_ = false;
+        ReadStoredCredentials();
+        if (!overrideCredentials) password.clear();
+        displayName = Preferences::GetString(kDisplayNameKey);
+        RebuildLook(false);
+        onOfflineFallback.Raise();
+        state = NoNetwork;
+    }
+    NetworkError(NetworkContext::Login, state, error.description);
+}
+
+void NetworkManager_ChilliConnect::StoreDetails(const backend::PlayerDetails& details) {
+    StoreIfGiven(kEmailKey, LowerCase(details.email), email);
+    StoreIfGiven(kUsernameKey, details.userName, username);
+    StoreIfGiven(kDisplayNameKey, details.displayName, displayName);
+}
+
+void NetworkManager_ChilliConnect::UpdatePlayerDetails() {
+    const auto onDetails = [this](const backend::PlayerDetails& details) {
+        StoreDetails(details);
+        UpdatePurchases(1, 0);
+    };
+    chilliSDK_->Send(backend::GetPlayerDetails{}, onDetails, [this](const Error& error) {
+        BreakLogin(NetworkContext::PlayerData, LoginError_Unknown, error.description);
+    });
+}
+
+void NetworkManager_ChilliConnect::BreakLogin(NetworkContext context, NetworkState state, const std::string& description) {
+    // Playing on as if logged in would keep nothing, here or in the cloud.
+    if (mustDownload_) {
+        isLogged_ = false;
+        RetryLoginLater();
+    }
+    NetworkError(context, state, description);
+}
+
+void NetworkManager_ChilliConnect::UpgradeAnonymousUserWithEmail(const std::string& userName, const std::string& newEmail, const std::string& pass) {
+    password = pass;
+    SetPlayerDetails({Hyphenated(userName), Hyphenated(userName), LowerCase(newEmail), pass});
+}
+
+void NetworkManager_ChilliConnect::SetPlayerDetails(const backend::DetailChanges& changes) {
+    const auto onSet = [this, changes](const backend::PlayerDetails& details) {
+        StoreDetails(details);
+        Service<Credentials>().Set(kPasswordKey, password);
+        UpdateCustomPlayerData();
+        if (!details.displayName.empty()) onDisplayNameChanged.Raise();
+        if (changes.password) ThrowRegistrationEvent(UINetworkEvent::RegisterOk);
+    };
+    chilliSDK_->Send(backend::SetPlayerDetails{changes}, onSet, [this, changes](const Error& error) {
+        if (error.code == ErrorCode::EmailTaken && changes.password) ThrowRegistrationEvent(UINetworkEvent::EmailAlreadyExists);
+        if (error.code == ErrorCode::InvalidRequest) {
+            Log::Info("REGISTER ERROR: invalid - {}", error.description);
+            Log::Info("REGISTER ERROR: display name: {}", changes.displayName.value_or(""));
+            Log::Info("REGISTER ERROR: userName name: {}", changes.userName.value_or(""));
+        }
+        NetworkError(NetworkContext::PlayerData, LoginError_Unknown, error.description);
+    });
+}
+
+void NetworkManager_ChilliConnect::RecoverPassword(const std::string& address, Callback<void(bool, NetworkState)> callback) {
+    chilliSDK_->Send(backend::RequestPasswordReset{LowerCase(address)}, [callback](const backend::Done&) { callback(true, ResetPwdOk); }, [callback](const Error&) { callback(false, ResetPwdError_Unknown); });
+}
+
+}  // namespace driftline
