@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/save/SaveData.h"
 #include "frontend/character/CharacterPrefs.h"
+#include "frontend/menu/MenuPanel.h"
+#include "frontend/shop/ShopItemData.h"
+#include "run/ghost/ScoreEvent.h"
 #include "run/hub/CareerProgress.h"
 #include "run/hub/CoinQueue.h"
 #include "run/hub/GameMode.h"
@@ -19,9 +23,15 @@ namespace driftline {
 
 class AllSpotsData;
 class AudioSource;
+class CharacterModelData;
 class CharacterVisuals;
+class CurrenciesBar;
 class GearGroupData;
+class MenusUIManager;
+class RecordingData;
 class SoundDef;
+class SpotsPresentation;
+class SurferStats;
 class SurfSpotData;
 struct LevelInfo;
 
@@ -36,6 +46,8 @@ public:
         std::int32_t stageNumber = 0;
         bool operator==(const BeachStage&) const = default;
     };
+
+    static constexpr float kWholeHeat = -1;
 
     struct UnlockableState {
         std::string name;  ///< The item's `gearName`.
@@ -61,6 +73,8 @@ public:
 
     AssetRef<AllSpotsData> spotsData;
     AssetRef<GearGroupData> gearData;
+    AssetRef<CharacterModelData> modelData;
+    Ref<SurferStats> stats;
     AssetRef<SoundDef> menuMusic;
     AssetRef<SoundDef> gameMusic;
     bool isRecordingBuild = false;  ///< Uploads scores and replays in every mode.
@@ -71,7 +85,17 @@ public:
     GameMode gameMode = GameMode::QUICK_SURF;
     SurfSpot surfSpot = SurfSpot::HOSSEGOR;  ///< Follows the selected spot.
     int currentSpotStage = 0;
-    int playerStarsBeforeLevel = 0;  ///< When the run scene last loaded.
+    int playerStarsBeforeLevel = 0;                 ///< When the run scene last loaded.
+    MenuPanel enforcePanel = MenuPanel::MAIN_MENU;  ///< Opened, and reset, by the next menu scene.
+    bool isFirstTimeMenuScene = true;               ///< Cleared by the spots presentation.
+
+    // The match that the lobby last made.
+    std::string opponentDisplayName;
+    std::string opponentChilliId;
+    CharacterPrefs opponentPrefs;
+    std::vector<std::shared_ptr<const RecordingData>> opponentReplays;  ///< In heat order.
+    int currentPlayerRank = -1;                                         ///< -1 for none.
+    int opponentPlayerRank = -1;
 
     bool isMale = true;
     CharacterPrefs malePrefs, femalePrefs;
@@ -96,6 +120,11 @@ public:
     SpotState* GetSpotState(std::string_view spotName);
     int PlayerStars() const;
 
+    /// The opponent's points `time` seconds into a heat, or in all of it; -1 without a recording of that heat.
+    float GetOpponentHeatScore(int heatIdx, float time = kWholeHeat) const;
+    ScoreEvent GetOpponentBestMove() const;
+    float GetOpponentsFinalScore() const;
+
     static int GetCoins() { return instance_ ? instance_->coins_ : 0; }
     static void SetCoins(int coins);
     /// Credits a grant that could not be sent, and keeps it for later.
@@ -111,14 +140,21 @@ public:
     CharacterPrefs* PlayerPrefs() { return isMale ? &malePrefs : &femalePrefs; }
     /// The look as it travels to other players.
     std::string GetVisualDNA() { return (isMale ? "1|" : "0|") + PlayerPrefs()->GetDNA(); }
-    /// The player's look builder in this scene, or null.
+
+    // Found in the current scene, or null.
+    /// The player's look builder.
     CharacterVisuals* GetSurfer();
+    SpotsPresentation* GetSpotsPresentation();
+    MenusUIManager* GetMenusUI();
+    CurrenciesBar* GetCurrencyBar();
 
     /// Locks everything that costs more than a coin.
     void SetupUnlockablesProgress();
     UnlockableState* GetUnlockableState(std::string_view name);
     static void AddItem(std::string_view itemName);
     static bool HasItem(std::string_view itemName);
+
+    std::vector<ShopItemData> GetAllShopItemsData() const;
 
     static float GetMaxScore(SurfSpot spot, int stageNumber);
     static void SetMaxScore(SurfSpot spot, int stageNumber, float score);
@@ -142,12 +178,15 @@ private:
     static inline Ref<GameManager> instance_;
     std::string selectedSpot_ = "Snapper Rocks";
     Ref<CharacterVisuals> surfer_;
+    Ref<SpotsPresentation> spotsPresentation_;
+    Ref<MenusUIManager> menusUI_;
+    Ref<CurrenciesBar> currencyBar_;
     Ref<AudioSource> musicPlaying_;
     int coins_ = 0;
     OrderedMap<BeachStage, float> maxScores_;
 
-    REFLECT(GameManager, spotsData, gearData, menuMusic, gameMusic, isRecordingBuild, overrideStars, overrideStarsCount,
-            selectedSpot_)
+    REFLECT(GameManager, spotsData, gearData, modelData, menuMusic, gameMusic, isRecordingBuild, overrideStars,
+            overrideStarsCount, selectedSpot_)
 };
 
 }  // namespace driftline

@@ -6,12 +6,6 @@
 #include "services/network/NetworkManager.h"
 
 namespace driftline {
-namespace {
-
-// Reported for every resent grant, whatever its size.
-constexpr int kReportedQueuedCoins = 200;
-
-}  // namespace
 
 void GameManager::NewGame() {
     if (gameScene == GameScene::INGAME || NetworkManager::IsLogged()) return;
@@ -43,7 +37,7 @@ void GameManager::ConsumeCoinQueue() {
     const auto onAnswer = [this, taken = *grant](bool ok) {
         if (!ok || coinQueue.RestoreIfQueuedAgain(taken)) return;
         SaveSystem::Save(0.0f);
-        AnalyticsManager::RegisterCoinsAcquired(kReportedQueuedCoins, "queued");
+        AnalyticsManager::RegisterCoinsAcquired(taken.coinsToAdd, "queued");
     };
     NetworkManager::Instance()->AddCoins(grant->coinsToAdd, true, {this, onAnswer});
 }

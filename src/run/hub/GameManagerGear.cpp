@@ -4,6 +4,8 @@
 #include "frontend/character/CharacterVisuals.h"
 #include "frontend/gear/GearGroupData.h"
 #include "run/hub/GameManager.h"
+#include "services/network/NetworkManager.h"
+#include "surfer/control/SurfControllerNew.h"
 
 namespace driftline {
 namespace {
@@ -52,9 +54,25 @@ bool GameManager::HasItem(std::string_view itemName) {
     return state && state->unlocked;
 }
 
+std::vector<ShopItemData> GameManager::GetAllShopItemsData() const {
+    std::vector<ShopItemData> items;
+    const NetworkManager* network = NetworkManager::Instance();
+    if (!network) return items;
+    for (const ShopProduct& product : network->shopProducts) {
+        items.push_back({.index = static_cast<int>(items.size()),
+                         .price = product.price,
+                         .priceString = product.priceString,
+                         .displayName = product.title,
+                         .description = product.description});
+    }
+    return items;
+}
+
 CharacterVisuals* GameManager::GetSurfer() {
     if (surfer_) return surfer_;
-    surfer_ = Scenes::FindComponent<CharacterVisuals>();
+    // A run may hold a ghost too: the player is the one with a controller.
+    SurfControllerNew* player = Scenes::FindComponent<SurfControllerNew>();
+    surfer_ = (player ? player->Object() : Scenes::Root()).GetComponentInChildren<CharacterVisuals>();
     if (surfer_) surfer_->playerPrefs = {this, &GameManager::PlayerPrefs};
     return surfer_;
 }

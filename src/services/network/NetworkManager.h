@@ -18,6 +18,15 @@ class GameManager;
 
 using LeaderboardInfo = backend::Standing;
 
+/// Something that the shop puts on display.
+struct ShopProduct {
+    std::string title;
+    std::string description;
+    float price = 0;
+    std::string priceString;
+    REFLECT(ShopProduct, title, description, price, priceString)
+};
+
 /// The player's online account. Every operation returns at once; outcomes come later, through its callback or as
 /// events to the menus. This class holds what doesn't depend on the service.
 class NetworkManager : public Component {
@@ -43,7 +52,8 @@ public:
     /// For when no save loads: logs in if credentials are stored, otherwise wipes the device and creates a player.
     virtual void StartNewGame() = 0;
     virtual void LoginEmail(const std::string& typedEmail, const std::string& typedPassword) = 0;
-    virtual void UpgradeAnonymousUserWithEmail(const std::string& userName, const std::string& newEmail, const std::string& pass) = 0;
+    virtual void UpgradeAnonymousUserWithEmail(const std::string& userName, const std::string& newEmail,
+                                               const std::string& pass) = 0;
     virtual void RecoverPassword(const std::string& address, Callback<void(bool, NetworkState)> callback) = 0;
     void Logout();
 
@@ -62,7 +72,8 @@ public:
     bool HasItem(const std::string& itemName) const;
 
     // Leaderboards
-    virtual void ConfirmAndRecordScore(SurfSpot spot, int stageNumber, int totalScore, std::span<const uint8_t> bundle) = 0;
+    virtual void ConfirmAndRecordScore(SurfSpot spot, int stageNumber, int totalScore,
+                                       std::span<const uint8_t> bundle) = 0;
     virtual void FindMatch(MatchCallback matchFound) = 0;
     virtual void DownloadReplay(const std::string& playerId, BundleReader read, DoneCallback replayDownloaded) = 0;
     virtual void UpdateAllLeaderboardRanks() = 0;
@@ -84,14 +95,13 @@ public:
     bool allowOfflinePlay = true;
     /// Uploads a score without asking the leaderboard first.
     bool forceReplayUpload = false;
+    std::vector<ShopProduct> shopProducts;
     Ref<SceneObject> registrationWizard;  ///< Carries the `UINetworkEventConsumer`.
-    REFLECT(NetworkManager, overrideCredentials, username, email, password, allowOfflinePlay, forceReplayUpload, registrationWizard)
+    REFLECT(NetworkManager, overrideCredentials, username, email, password, allowOfflinePlay, forceReplayUpload,
+            shopProducts, registrationWizard)
 
     std::string displayName;
     NetworkState networkState = NetworkState::Startup;
-    /// From the last matchmaking.
-    int currentPlayerRank = -1;
-    int opponentPlayerRank = -1;
 
     /// The save is loaded and the look built; `LoginOk` follows.
     Event<> onLoginDone;

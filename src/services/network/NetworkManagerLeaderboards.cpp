@@ -14,33 +14,45 @@ std::string LeaderboardKey(SurfSpot spot, int stageNumber) {
 
 }  // namespace
 
-void NetworkManager_ChilliConnect::ConfirmAndRecordScore(SurfSpot spot, int stageNumber, int totalScore, std::span<const uint8_t> bundle) {
-    const auto upload = [=, this, replay = backend::ToBase64(bundle)] { UploadRun(spot, stageNumber, totalScore, replay); };
+void NetworkManager_ChilliConnect::ConfirmAndRecordScore(SurfSpot spot, int stageNumber, int totalScore,
+                                                         std::span<const uint8_t> bundle) {
+    const auto upload = [=, this, replay = backend::ToBase64(bundle)] {
+        UploadRun(spot, stageNumber, totalScore, replay);
+    };
     if (forceReplayUpload) return upload();
     const auto onScore = [=, this](const backend::Standing& stored) {
         if (stored.score < totalScore) return upload();
         NetworkError(NetworkContext::Upload, NetworkState::UploadError_ScoreDesync, "Score was desynched");
     };
-    chilliSDK_->Send(backend::GetPlayerScore{LeaderboardKey(spot, stageNumber)}, onScore, [=, this](const Error& error) {
-        if (error.code == ErrorCode::NoScore) return upload();
-        NetworkError(NetworkContext::Upload, NetworkState::UploadError_Unknown, error.description);
-    });
+    chilliSDK_->Send(backend::GetPlayerScore{LeaderboardKey(spot, stageNumber)}, onScore,
+                     [=, this](const Error& error) {
+                         if (error.code == ErrorCode::NoScore) return upload();
+                         NetworkError(NetworkContext::Upload, NetworkState::UploadError_Unknown, error.description);
+                     });
 }
 
-void NetworkManager_ChilliConnect::UploadRun(SurfSpot spot, int stageNumber, int totalScore, const std::string& replay) {
+void NetworkManager_ChilliConnect::UploadRun(SurfSpot spot, int stageNumber, int totalScore,
+                                             const std::string& replay) {
     const std::string board = LeaderboardKey(spot, stageNumber);
-    const backend::DataValue value{{"score", static_cast<double>(totalScore)}, {"surfspot", EnumName(spot)}, {"stage", int64_t{stageNumber}}};
-    const auto onError = [this](const Error& error) { NetworkError(NetworkContext::Upload, NetworkState::UploadError_Unknown, error.description); };
-    chilliSDK_->Send(backend::SetPlayerData{backend::kReplayKeyPrefix + board, value, replay}, [](const backend::Done&) { Log::Info("Replay data sent!"); }, onError);
-    chilliSDK_->Send(backend::AddScore{board, totalScore}, [](const backend::Done&) { Log::Info("Score sent!"); }, onError);
+    const backend::DataValue value{
+        {"score", static_cast<double>(totalScore)}, {"surfspot", EnumName(spot)}, {"stage", int64_t{stageNumber}}};
+    const auto onError = [this](const Error& error) {
+        NetworkError(NetworkContext::Upload, NetworkState::UploadError_Unknown, error.description);
+    };
+    chilliSDK_->Send(
+        backend::SetPlayerData{backend::kReplayKeyPrefix + board, value, replay},
+        [](const backend::Done&) { Log::Info("Replay data sent!"); }, onError);
+    chilliSDK_->Send(
+        backend::AddScore{board, totalScore}, [](const backend::Done&) { Log::Info("Score sent!"); }, onError);
 }
 
 void NetworkManager_ChilliConnect::FindMatch(MatchCallback matchFound) {
     const auto onScores = [=, this](const backend::NearbyScores& nearby) {
-        if (!nearby.scores.empty()) currentPlayerRank = nearby.rank;
+        if (!nearby.scores.empty()) Hub().currentPlayerRank = nearby.rank;
         for (const backend::RankedScore& entry : nearby.scores) {
-            if (entry.chilliConnectId == chilliID_ || blacklist_.contains(entry.chilliConnectId) || !entry.displayName) continue;
-            opponentPlayerRank = entry.globalRank;
+            if (entry.chilliConnectId == chilliID_ || blacklist_.contains(entry.chilliConnectId) || !entry.displayName)
+                continue;
+            Hub().opponentPlayerRank = entry.globalRank;
             return matchFound(true, entry.chilliConnectId, *entry.displayName, static_cast<float>(entry.score));
         }
         matchFound(false, "", "", 0);
@@ -52,7 +64,8 @@ void NetworkManager_ChilliConnect::FindMatch(MatchCallback matchFound) {
     });
 }
 
-void NetworkManager_ChilliConnect::DownloadReplay(const std::string& playerId, BundleReader read, DoneCallback replayDownloaded) {
+void NetworkManager_ChilliConnect::DownloadReplay(const std::string& playerId, BundleReader read,
+                                                  DoneCallback replayDownloaded) {
     const auto fail = [=, this](NetworkState state, const std::string& description) {
         blacklist_.insert(playerId);
         NetworkError(NetworkContext::Matchmaking, state, description);
@@ -60,9 +73,10 @@ void NetworkManager_ChilliConnect::DownloadReplay(const std::string& playerId, B
     };
     const auto onReplay = [=](const backend::Attachment& replay) {
         const auto bundle = backend::FromBase64(replay.attachment);
-        bundle && read(*bundle) ? replayDownloaded(true) : fail(NetworkState::MatchmakingError_BadData, "");
+        bundle&& read(*bundle) ? replayDownloaded(true) : fail(NetworkState::MatchmakingError_BadData, "");
     };
-    const std::string key = backend::kReplayKeyPrefix + LeaderboardKey(Hub().surfSpot, Hub().GetCurrentLevelInfo().number);
+    const std::string key =
+        backend::kReplayKeyPrefix + LeaderboardKey(Hub().surfSpot, Hub().GetCurrentLevelInfo().number);
     chilliSDK_->Send(backend::GetAttachmentForId{playerId, key}, onReplay, [fail](const Error& error) {
         NetworkState state = NetworkState::MatchmakingError_Unknown;
         if (error.code == ErrorCode::AttachmentNotFound) state = NetworkState::MatchmakingError_NoData;
@@ -72,9 +86,12 @@ void NetworkManager_ChilliConnect::DownloadReplay(const std::string& playerId, B
 }
 
 void NetworkManager_ChilliConnect::UpdateAllLeaderboardRanks() {
-    chilliSDK_->Send(backend::RunScript{backend::kRanksScript},
+    chilliSDK_->Send(
+        backend::RunScript{backend::kRanksScript},
         [this](const backend::ScriptOutput& script) { leaderboardRanks_ = backend::DecodeRankTable(script.output); },
-        [](const Error&) { Log::Info("Error retrieving all leaderboards - request: POST | key: {}", backend::kRanksScript); });
+        [](const Error&) {
+            Log::Info("Error retrieving all leaderboards - request: POST | key: {}", backend::kRanksScript);
+        });
 }
 
 }  // namespace driftline
