@@ -15,7 +15,9 @@ Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
     Service<BackendLink>().lockstep = true;
 }
 
-Pilot::~Pilot() { engine_->Quit(); }
+Pilot::~Pilot() {
+    engine_->Quit();
+}
 
 void Pilot::LoadScene(std::string_view name) {
     Scenes::Load(name);
@@ -24,6 +26,8 @@ void Pilot::LoadScene(std::string_view name) {
 
 void Pilot::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        if (beforeFrame) beforeFrame();
+        ++frames_;
         clock_.Advance(1.0 / Time::TargetFrameRate());
         engine_->Frame();
     }
@@ -31,6 +35,19 @@ void Pilot::RunFrames(int count) {
 
 void Pilot::RunSeconds(float seconds) {
     for (const double end = clock_.Seconds() + seconds; clock_.Seconds() < end;) RunFrames();
+}
+
+bool Pilot::TryUntil(const std::function<bool()>& reached, float patience) {
+    for (const double end = Seconds() + patience; !reached(); RunFrames()) {
+        if (Seconds() >= end) return false;
+    }
+    return true;
+}
+
+void Pilot::RunUntil(const std::function<bool()>& reached, std::string_view awaited, float patience) {
+    if (TryUntil(reached, patience)) return;
+    Shoot("stuck");
+    throw Stuck(fmt::format("stuck in {}: waited {} s for {}", Scenes::CurrentName(), patience, awaited));
 }
 
 Picture Pilot::Draw() {

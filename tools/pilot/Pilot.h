@@ -16,6 +16,11 @@ struct PilotOptions : LaunchOptions {
     Antialiasing antialiasing = Antialiasing::Always;
 };
 
+/// The game did not get to where a player could expect it to.
+struct Stuck : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The game on a virtual clock, run as fast as it goes. It needs no display, and no OpenGL until it draws.
 class Pilot {
 public:
@@ -26,6 +31,14 @@ public:
     void LoadScene(std::string_view name);
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);
+    /// Runs frames until `reached` holds, for at most `patience` seconds.
+    bool TryUntil(const std::function<bool()>& reached, float patience);
+    /// The same, but throws Stuck, naming what was `awaited`.
+    void RunUntil(const std::function<bool()>& reached, std::string_view awaited, float patience = 30);
+
+    double Seconds() const { return clock_.Seconds(); }
+    int Frames() const { return frames_; }
+    const PilotOptions& Options() const { return options_; }
 
     /// The screen as it is now.
     Picture Draw();
@@ -33,11 +46,14 @@ public:
     void Shoot(std::string_view name);
 
     LogCapture log;
+    /// Optional. It may touch the screen but must not run frames.
+    std::function<void()> beforeFrame;
 
 private:
     PilotOptions options_;
     TemporaryFolder scratch_;
     VirtualClock clock_;
+    int frames_ = 0;
     // In this order, since the context must outlive all that was drawn with it.
     std::optional<Window> window_;
     std::optional<Engine> engine_;
