@@ -1,13 +1,11 @@
 #include "frontend/menu/UIPanel.h"
 
-#include "engine/scene/Scenes.h"
 #include "frontend/menu/MenusUIManager.h"
 
 namespace driftline {
 
 MenusUIManager* UIPanel::UiManager() {
-    MenusUIManager* menus = MenusUIManager::Instance();
-    return menus ? menus : Scenes::FindComponent<MenusUIManager>();
+    return MenusUIManager::Instance();
 }
 
 }  // namespace driftline

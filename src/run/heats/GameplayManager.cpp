@@ -11,8 +11,10 @@
 #include "ocean/WaveGenerator.h"
 #include "run/hub/GameManager.h"
 #include "run/hud/IngameUIManager.h"
+#include "run/spots/SpotsPresentation.h"
 #include "run/spots/SurfSpotData.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/network/NetworkManager.h"
 #include "services/sound/SoundManager.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/control/SurfControllerNew.h"
@@ -69,7 +71,12 @@ void GameplayManager::TakeStageSettings() {
 }
 
 void GameplayManager::OnStart() {
-    if (spotData_) {
+    if (spotData_ && !NetworkManager::Instance()) {
+        // Opened on its own, the scene is announced only a frame from now.
+        if (SpotsPresentation* spots = GameManager::Instance()->GetSpotsPresentation()) {
+            spots->UpdateSettingsRealTime(*spotData_);
+        }
+    } else if (spotData_) {
         AnalyticsManager::RegisterLevel(spotData_->spotName, spotData_->spotIndex,
                                         GameManager::Instance()->currentSpotStage, true, false);
     }

@@ -12,6 +12,7 @@
 #include "frontend/character/CharacterVisuals.h"
 #include "frontend/gear/GearGroupData.h"
 #include "run/spots/AllSpotsData.h"
+#include "run/spots/SpotsPresentation.h"
 #include "services/sound/SoundManager.h"
 
 namespace driftline {
@@ -79,7 +80,6 @@ void GameManager::HandleSceneChanged(const std::string& sceneName) {
         gameScene = GameScene::INGAME;
         Time::SetTargetFrameRate(kRunFrameRate);
         playerStarsBeforeLevel = PlayerStars();
-        if (CharacterVisuals* surfer = GetSurfer()) surfer->BuildChar(false);
     }
     OnSceneChanged().Raise();
     CallAfter(kMusicDelay, [this] { SetupMusic(); });
@@ -100,6 +100,11 @@ AssetRef<SurfSpotData> GameManager::GetSurfSpotData(std::string_view spotName) c
     if (spotName.empty()) spotName = selectedSpot_;
     const AssetRef<SurfSpotData>* spot = spotsData ? spotsData->surfSpots.Find(spotName) : nullptr;
     return spot ? *spot : nullptr;
+}
+
+SpotsPresentation* GameManager::GetSpotsPresentation() {
+    if (!spotsPresentation_) spotsPresentation_ = Scenes::FindComponent<SpotsPresentation>();
+    return spotsPresentation_;
 }
 
 const LevelInfo& GameManager::GetCurrentLevelInfo() const {

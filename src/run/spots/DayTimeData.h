@@ -17,6 +17,9 @@ public:
     Color ambientColorIngame{0.5f, 0.58f, 0.68f, 1};
     Color skyboxColor{1, 1, 1, 1};
 
+    /// Shows the current stage's time of day afresh in the running scene, after it has been tuned.
+    static void Apply();
+
     REFLECT(DayTimeData, activeLight, ambientColorIngame, skyboxColor)
 };
 
