@@ -79,6 +79,8 @@ public:
     /// Emits one particle at a point in the object's space, whatever the shape.
     void EmitAt(Vector3 localPosition);
     const std::vector<Particle>& Particles() const { return particles_; }
+    float SizeOf(const Particle& particle) const;
+    Color ColorOf(const Particle& particle) const;
 
     void Collect(const Camera& camera, DrawList& items) override;
     void OnEnable() override;
@@ -96,7 +98,6 @@ private:
     void EmitFromShape(int count, float overSeconds);
     void Spawn(const EmissionShape::Birth& birth, float age);
     void Advance(Particle& particle, float seconds) const;
-    float SizeOf(const Particle& particle) const;
     void AddQuad(const Particle& particle, const Matrix4& toWorld, const Matrix4& view);
 
     std::vector<Particle> particles_;

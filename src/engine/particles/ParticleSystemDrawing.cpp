@@ -11,7 +11,7 @@ constexpr Vector2 kCorners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
 }  // namespace
 
 void ParticleSystem::Collect(const Camera& camera, DrawList& items) {
-    if (particles_.empty()) return;
+    if (particles_.empty() || materials.empty()) return;
     const Matrix4 toWorld = worldSpace ? Matrix4(1) : Object().LocalToWorld();
     const Matrix4 view = camera.ViewMatrix();
     mesh_.dynamic = true;
@@ -26,6 +26,10 @@ float ParticleSystem::SizeOf(const Particle& particle) const {
     if (!growth.enabled) return particle.size;
     const float factor = growth.curve.KeyCount() > 0 ? growth.curve.Evaluate(particle.age / particle.lifetime) : 1;
     return particle.size * factor * glm::mix(growth.constantMin, growth.constantMax, particle.seed);
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+    return particle.color * colorOverLifetime.Evaluate(particle.age / particle.lifetime);
 }
 
 /// Besides the sheet's coordinates, shaders get the share of life spent and the size in uv1, and in the normal the
@@ -45,7 +49,7 @@ void ParticleSystem::AddQuad(const Particle& particle, const Matrix4& toWorld, c
     const glm::mat3 fromView = glm::transpose(glm::mat3(view));
 
     const float life = particle.age / particle.lifetime;
-    const Color color = particle.color * colorOverLifetime.Evaluate(life);
+    const Color color = ColorOf(particle);
     const int side = std::max(tiles, 1);
     const int tile = std::min(static_cast<int>(particle.seed * side * side), side * side - 1);
     const int first = static_cast<int>(mesh_.vertices.size());
