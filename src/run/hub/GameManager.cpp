@@ -11,6 +11,7 @@
 #include "framework/save/SaveSystem.h"
 #include "frontend/character/CharacterVisuals.h"
 #include "frontend/gear/GearGroupData.h"
+#include "frontend/menu/CurrenciesBar.h"
 #include "run/spots/AllSpotsData.h"
 #include "run/spots/SpotsPresentation.h"
 #include "services/sound/SoundManager.h"
@@ -81,6 +82,7 @@ void GameManager::HandleSceneChanged(const std::string& sceneName) {
         Time::SetTargetFrameRate(kRunFrameRate);
         playerStarsBeforeLevel = PlayerStars();
     }
+    if (CurrenciesBar* bar = GetCurrencyBar()) bar->ShowBar(gameScene == GameScene::MENU);
     OnSceneChanged().Raise();
     CallAfter(kMusicDelay, [this] { SetupMusic(); });
 }
