@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     using namespace driftline;
     LaunchOptions options{.dataDir = Device::DefaultDataFolder()};
-    std::string scene = "dev/wave";
+    std::string scene = "BootScene";
     bool fullscreen = false;
 
     CLI::App app("Kelvane Driftline, a touch surfing game");

@@ -42,6 +42,13 @@ int main(int argc, char** argv) {
 
     app.add_subcommand("looks", "Picture each look and each clip")->callback([&] { command = ShowLooks; });
 
+    std::vector<std::string> widgets;
+    int stars = 0;
+    CLI::App* showMenu = app.add_subcommand("menu", "Tap widgets from the main menu on, and picture each step");
+    showMenu->add_option("widgets", widgets, "Such as OptionsButton");
+    showMenu->add_option("--stars", stars, "Pretend to have this many")->check(CLI::NonNegativeNumber);
+    showMenu->callback([&] { command = [&](Pilot& pilot) { return ShowMenu(pilot, widgets, stars); }; });
+
     std::string scene;
     float seconds = 1;
     CLI::App* showScene = app.add_subcommand("scene", "Play any scene and picture it");

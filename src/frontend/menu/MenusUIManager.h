@@ -166,10 +166,12 @@ private:
     void ShowStatsPanel(bool open, float delay);
     /// Null for the entries that have no panel to close.
     Component* PanelOf(MenuPanel panel) const;
-    void CloseAccountScreen();
+    void OpenWithOwnBackControl(MenuPanel panel);
+    MenuPanel Pop();
 
     Sequence FadeRawImageCR(Ref<RawImage> image, FadeType fadeOption, float duration, Action callback, float delay);
     Sequence FadeCanvasGroupCR(FadeType fadeOption, float duration, float delay);
+    void SetFaderAlpha(float alpha);
 
     void ListenToBoxes();
     void OpenInteractableToast(const std::string& message, const std::string& title, const std::string& subtitle);
@@ -178,6 +180,8 @@ private:
     void ListenToNetwork();
     void HandleLoginDone();
     void HandleLoginOk();
+    void HandleOffline();
+    void Uncover();
     void ShowAccountError(bool registration, const std::string& message);
 
     static inline Ref<MenusUIManager> instance_;
@@ -185,10 +189,11 @@ private:
     SequenceHandle fadeCharacterRoutine_, fadeLogoRoutine_, fadeFaderRoutine_, showToastRoutine_;
     Action fadeCharacterCallback_;
     Answers toastAnswers_, promptAnswers_;
+    int64_t emailRefusedFrame_ = -1;
 
     // clang-format off
     REFLECT(MenusUIManager,
-            characterCanvas, logoCanvas, mainMenuPanel, stagesPanel, settingsPanel, shopPanel, registerScreen,
+            menuPresentation, characterCanvas, logoCanvas, mainMenuPanel, stagesPanel, settingsPanel, shopPanel, registerScreen,
             backBtn, statsBtn, faderPanel, playerName, optimization, uiCamera, boardsInfo,
             toastPanel, toastText, interactableToast,
             registerPromptPanel, registerPromptPositiveBtn, registerPromptNegativeBtn,

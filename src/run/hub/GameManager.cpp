@@ -12,6 +12,7 @@
 #include "frontend/character/CharacterVisuals.h"
 #include "frontend/gear/GearGroupData.h"
 #include "frontend/menu/CurrenciesBar.h"
+#include "frontend/menu/MenusUIManager.h"
 #include "run/spots/AllSpotsData.h"
 #include "run/spots/SpotsPresentation.h"
 #include "services/sound/SoundManager.h"
@@ -70,12 +71,15 @@ void GameManager::OnDisable() {
 Sequence GameManager::FirstSceneCR() {
     co_await Wait::Frame();
     HandleSceneChanged(Scenes::CurrentName());
+    StartSequence(PlaceholderLookCR());
 }
 
 void GameManager::HandleSceneChanged(const std::string& sceneName) {
     if (IsMenuScene(sceneName)) {
         gameScene = GameScene::MENU;
         Time::SetTargetFrameRate(kMenuFrameRate);
+        hasShownRegisterPrompt_ = false;
+        if (MenusUIManager* menus = GetMenusUI()) menus->UpdateTopBar();
         SaveSystem::Save(kMenuSaveDelay);
     } else {
         gameScene = GameScene::INGAME;

@@ -164,11 +164,15 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDisable() override;
 
 private:
     Sequence FirstSceneCR();
     void HandleSceneChanged(const std::string& sceneName);
+    Sequence PlaceholderLookCR();
+    void UpdateMenuFader(MenusUIManager& menus);
+    void ConsiderRegisterPrompt();
     void SetupLevelProgress();
     void SetupGear();
     void RestoreGear(const GameManagerSaveData& record);
@@ -179,9 +183,9 @@ private:
     std::string selectedSpot_ = "Snapper Rocks";
     Ref<CharacterVisuals> surfer_;
     Ref<SpotsPresentation> spotsPresentation_;
-    Ref<MenusUIManager> menusUI_;
     Ref<CurrenciesBar> currencyBar_;
     Ref<AudioSource> musicPlaying_;
+    bool hasShownRegisterPrompt_ = false;  // In this visit to the menus.
     int coins_ = 0;
     OrderedMap<BeachStage, float> maxScores_;
 

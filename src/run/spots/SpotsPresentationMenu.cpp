@@ -56,11 +56,11 @@ void SpotsPresentation::EnterMenu() {
     if (network && network->IsLogged()) {
         if (CharacterVisuals* surfer = hub.GetSurfer()) surfer->BuildChar(false);
         if (menus) {
-            // PLUG(menus) menus->FadeFader(MenusUIManager::FadeType::OUT, kFaderSeconds);
-            // PLUG(menus) menus->BackBtnPressed();
+            menus->FadeFader(MenusUIManager::FadeType::OUT, kFaderSeconds);
+            menus->BackBtnPressed();
         }
     } else if (menus) {
-        // PLUG(menus) menus->FadeCharacter(MenusUIManager::FadeType::OUT, 0);
+        menus->FadeCharacter(MenusUIManager::FadeType::OUT, 0);
     }
     CallAfter(Random::Range(kFirstWarmUpDelay.x, kFirstWarmUpDelay.y), [this] { ScheduleSurferWarmupMove(); });
 }

@@ -43,6 +43,9 @@ public:
     static bool AllowsOfflinePlay() { return instance_ && instance_->allowOfflinePlay; }
     /// `Offline` has been announced since the last login, so the menus are not to be covered.
     static bool IsPlayingOffline() { return AllowsOfflinePlay() && instance_->offlineAnnounced_; }
+    /// Dresses the surfer in the player's own look.
+    static void RebuildLook(bool fade);
+    bool HasEmailAccount() const { return !email.empty() && !password.empty(); }
 
     void OnCreate() override;
     void OnStart() override;
@@ -117,7 +120,6 @@ protected:
     virtual void PlatformLogout() = 0;
 
     static GameManager& Hub();
-    static void RebuildLook(bool fade);
     void RetryLoginLater();
     /// The part of a login's completion that follows the loading of the save.
     void FinishLogin();
