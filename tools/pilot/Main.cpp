@@ -49,6 +49,12 @@ int main(int argc, char** argv) {
     showMenu->add_option("--stars", stars, "Pretend to have this many")->check(CLI::NonNegativeNumber);
     showMenu->callback([&] { command = [&](Pilot& pilot) { return ShowMenu(pilot, widgets, stars); }; });
 
+    float minutes = 1;
+    CLI::App* monkey = app.add_subcommand("monkey", "Touch at random, and stop at an error or a dead end");
+    monkey->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
+    monkey->add_option("--stars", stars, "Pretend to have this many")->check(CLI::NonNegativeNumber);
+    monkey->callback([&] { command = [&](Pilot& pilot) { return RunMonkey(pilot, minutes, stars); }; });
+
     std::string scene;
     float seconds = 1;
     CLI::App* showScene = app.add_subcommand("scene", "Play any scene and picture it");

@@ -1,6 +1,7 @@
 #include "pilot/MenuSteps.h"
 
 #include "frontend/menu/MenusUIManager.h"
+#include "run/hub/GameManager.h"
 
 namespace driftline {
 namespace {
@@ -14,6 +15,17 @@ bool AreMenusUncovered() {
 void BootToMenus(Pilot& pilot) {
     pilot.LoadScene("BootScene");
     pilot.RunUntil(AreMenusUncovered, "the menus");
+}
+
+void BootToMainMenu(Pilot& pilot) {
+    BootToMenus(pilot);
+    GameManager::Instance()->hasPlayerCreatedCharacter = true;
+    MenusUIManager::Instance()->ShowMainMenu();
+}
+
+void PretendStars(int stars) {
+    GameManager::Instance()->overrideStars = stars > 0;
+    GameManager::Instance()->overrideStarsCount = stars;
 }
 
 void AwaitScreen(Pilot& pilot, MenuPanel screen) {

@@ -7,6 +7,10 @@ namespace driftline {
 
 /// Launches the game as its program does, and waits until the menus are uncovered.
 void BootToMenus(Pilot& pilot);
+/// Boots, and goes to the main menu as if the surfer had been created.
+void BootToMainMenu(Pilot& pilot);
+/// Opens what that many stars open; 0 goes back to the stars that were earned.
+void PretendStars(int stars);
 /// Waits until the menus show that screen, uncovered.
 void AwaitScreen(Pilot& pilot, MenuPanel screen);
 
