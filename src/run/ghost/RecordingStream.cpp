@@ -16,7 +16,8 @@ enum PassMode : int32_t { kAllPhysics = 0, kAllFrames = 1, kMixed = 2 };
 
 constexpr float kFirstVersionWithScores = 1.0f;
 constexpr size_t kWaveSampleBytes = 2 * sizeof(float);
-constexpr size_t kSurferSampleBytes = 11 * sizeof(float) + sizeof(int32_t) + sizeof(float);
+// Time, curve parameter, crest offset, rotation, state and its time.
+constexpr size_t kSurferSampleBytes = 9 * sizeof(float) + sizeof(int32_t) + sizeof(float);
 constexpr size_t kScoreEventBytes = 2 * sizeof(float) + sizeof(int32_t);
 
 template <class Event>
