@@ -7,6 +7,7 @@
 
 #include "backend/protocol/Leaderboards.h"
 #include "engine/core/Callback.h"
+#include "engine/canvas/TextLabel.h"
 #include "engine/core/Event.h"
 #include "engine/scene/SceneObject.h"
 #include "run/spots/SurfSpot.h"
@@ -52,15 +53,36 @@ public:
 
     // Account
     virtual void Login() = 0;
+    /// Logs in after `t` seconds.
+    void LoginInCR(float t);
+    void LoginWithFacebookCR(float t);
     /// For when no save loads: logs in if credentials are stored, otherwise wipes the device and creates a player.
     virtual void StartNewGame() = 0;
+    virtual void CreateAnonymousUser() = 0;
     virtual void LoginEmail(const std::string& typedEmail, const std::string& typedPassword) = 0;
+    virtual void LoginUsernamePassword() = 0;
+    /// There is no Facebook login: this goes on with the other ways.
+    virtual void LoginFacebook() = 0;
+    void LinkToFacebook() {}
+    /// Creates a player with `username`, `email`, `password` and `displayName`, then signs in. The two are one.
+    virtual void RegisterEmail() = 0;
+    void RegisterUsernamePassword() { RegisterEmail(); }
+    void RegisterEmailPassword(const std::string& newEmail, const std::string& newPassword,
+                               const std::string& newDisplayName, bool acceptsNewsletter);
+    virtual void RegisterViaDeviceID() = 0;
+    /// Names the player after their id, with more of the id for each name that is taken, and completes the login.
+    virtual void SetPlayerUsername(const std::string& id, const std::string& secret, int nElems) = 0;
+    /// These two act only while logged in.
+    virtual void ChangeDisplayName(const std::string& name) = 0;
+    virtual void SetEmailPassword(const std::string& newEmail, const std::string& newPassword) = 0;
     virtual void UpgradeAnonymousUserWithEmail(const std::string& userName, const std::string& newEmail,
                                                const std::string& pass) = 0;
     virtual void RecoverPassword(const std::string& address, Callback<void(bool, NetworkState)> callback) = 0;
     void Logout();
 
     // Player data
+    using OwnDataCallback = Callback<void(bool gotValue, std::string key, std::string value)>;
+    virtual void GetPlayerData(const std::string& key, OwnDataCallback callback) = 0;
     virtual void GetPlayerData(const std::string& playerId, const std::string& key, LookupCallback callback) = 0;
     void SetCustomPlayerData(const std::string& key, const std::string& value) { customPlayerData_[key] = value; }
 
@@ -73,6 +95,10 @@ public:
     void SafeReward(const std::string& itemName, PurchaseCallback callback);
     void SafePurchaseItem(const std::string& itemName, PurchaseCallback callback);
     bool HasItem(const std::string& itemName) const;
+    /// Grants 200 coins, which fly to the coin bar.
+    void DebugAddCoins();
+    /// Counts as owned whatever the saved unlock flags say is.
+    void RetrieveInventory();
 
     // Leaderboards
     virtual void ConfirmAndRecordScore(SurfSpot spot, int stageNumber, int totalScore,
@@ -85,11 +111,20 @@ public:
     /// -1 throughout for ranks that aren't loaded, and for a spot or stage that they lack.
     LeaderboardInfo GetLeaderboardRankForLevel(const std::string& spotName, size_t stageIndex) const;
 
-    /// Logs, stores and announces a failure. A failed login, unless rejected, is tried again later.
-    void NetworkError(NetworkContext context, NetworkState state, const std::string& description);
+    /// Logs, stores and announces a failure. A failed login, unless rejected, is tried again later, or with
+    /// `autoRegister` and an unknown reason becomes a registration where `mayRegister`.
+    void NetworkError(NetworkContext context, NetworkState state, const std::string& description,
+                      bool mayRegister = true);
     /// False when nobody is there to hear it.
     bool ThrowRegistrationEvent(UINetworkEvent event);
+    void SetPlayerNameUI(const std::string& dn);
 
+    /// A stored "FacebookLink" of 1 asks for the Facebook way.
+    bool fbLoginEnabled = true;
+    /// An automatic registration is the e-mail kind.
+    bool emailLogin = true;
+    /// A login that fails for an unknown reason registers instead of trying again.
+    bool autoRegister = true;
     /// Keeps the three values below instead of reading the stored ones.
     bool overrideCredentials = false;
     std::string username;
@@ -99,9 +134,10 @@ public:
     /// Uploads a score without asking the leaderboard first.
     bool forceReplayUpload = false;
     std::vector<ShopProduct> shopProducts;
-    Ref<SceneObject> registrationWizard;  ///< Carries the `UINetworkEventConsumer`.
-    REFLECT(NetworkManager, overrideCredentials, username, email, password, allowOfflinePlay, forceReplayUpload,
-            shopProducts, registrationWizard)
+    Ref<SceneObject> registrationWizard;  ///< Carries the `UINetworkEventConsumer`; else the menus are asked.
+    Ref<TextLabel> playerNameText;        ///< Shows `displayName`, if there is one.
+    REFLECT(NetworkManager, fbLoginEnabled, emailLogin, autoRegister, overrideCredentials, username, email, password,
+            allowOfflinePlay, forceReplayUpload, shopProducts, registrationWizard, playerNameText)
 
     std::string displayName;
     NetworkState networkState = NetworkState::Startup;
