@@ -1,5 +1,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "frontend/menu/MenusUIManager.h"
+#include "frontend/online/MultiplayerPanel.h"
 #include "frontend/online/RegisterScreen.h"
 #include "run/hub/GameManager.h"
 #include "run/spots/SurfSpotData.h"
@@ -144,7 +145,7 @@ Component* MenusUIManager::PanelOf(MenuPanel panel) const {
     switch (panel) {
         // PLUG(wardrobe): case CUSTOMIZATION: case BOARD_EDIT: return customizePanel;
         case STAGE_SELECT: return stagesPanel;
-        // PLUG(ghosts): case MULTIPLAYR: return multiplayerPanel;
+        case MULTIPLAYR: return multiplayerPanel;
         case SETTINGS: return settingsPanel;
         case SHOP: return shopPanel;
         case REGISTER: return registerScreen;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/RegisterComponent.h"
 #include "frontend/gear/BoardsInfo.h"
+#include "frontend/online/MultiplayerPanel.h"
 #include "frontend/online/RegisterScreen.h"
 #include "frontend/menu/CurrenciesBar.h"
 #include "run/hub/GameManager.h"

@@ -193,7 +193,7 @@ private:
 
     // clang-format off
     REFLECT(MenusUIManager,
-            menuPresentation, characterCanvas, logoCanvas, mainMenuPanel, stagesPanel, settingsPanel, shopPanel, registerScreen,
+            menuPresentation, characterCanvas, logoCanvas, mainMenuPanel, stagesPanel, multiplayerPanel, settingsPanel, shopPanel, registerScreen,
             backBtn, statsBtn, faderPanel, playerName, optimization, uiCamera, boardsInfo,
             toastPanel, toastText, interactableToast,
             registerPromptPanel, registerPromptPositiveBtn, registerPromptNegativeBtn,
