@@ -74,7 +74,11 @@ void MultiplayerPanel::ShowRanks() {
 void MultiplayerPanel::ShowStage() {
     const AssetRef<SurfSpotData> spot = Hub().GetSurfSpotData();
     if (!spot) return;
-    if (tooltipImage) tooltipImage->sprite = spot->uiBackground;
+    if (tooltipImage) {
+        tooltipImage->sprite = spot->uiBackground;
+        // Without a picture the banner shows its own colours.
+        tooltipImage->SetEnabled(static_cast<bool>(spot->uiBackground));
+    }
     spotNameLabel->text = spot->spotName;
     if (flagImage) flagImage->sprite = spot->countryFlag;
     const size_t stage = static_cast<size_t>(Hub().currentSpotStage);
