@@ -12,6 +12,7 @@
 #include "run/heats/ShowtimeMeter.h"
 #include "run/heats/StageScore.h"
 #include "run/heats/StarObjectives.h"
+#include "run/ghost/ScoreEvent.h"
 #include "surfer/host/RunHost.h"
 
 namespace driftline {
@@ -20,10 +21,12 @@ class Image;
 class IngameUIManager;
 class Light;
 class Material;
+class RawImage;
 class SoundDef;
 class SurfControllerNew;
 class Surfer;
 class SurfSpotData;
+class TextLabel;
 class WaveAnimation;
 class WaveGenerator;
 
@@ -35,6 +38,11 @@ public:
     Ref<SurfControllerNew> surfController;
     Ref<IngameUIManager> ui;
     Ref<Image> fader;
+    Ref<TextLabel> waveName;  ///< May be empty: shows the wave shape's name, for tuning.
+    /// May be empty. When set, the cameras draw into a texture that it shows, mirrored on a left.
+    Ref<RawImage> rtImage;
+    Vector2 rtResolution{1280, 720};  ///< Its height, and its width on a 16:9 screen.
+    int rtDepth = 24;
     std::vector<Ref<Light>> lights;  ///< One for each LightEnum.
     std::vector<AssetRef<SoundDef>> ambientSounds;
     AssetRef<Material> material, farWavesMaterial, vertexColorMaterial;
@@ -70,6 +78,8 @@ public:
     float score = 0;  ///< Of this heat.
     float totalScore = 0;
     std::array<float, kHeatsPerStage> heatScores{};
+    ScoreEvent playerBestMove{.score = 0};  ///< The largest single addition of the run.
+    float waveDisplacementX = 0;            ///< How far the wave moved across in the last step.
 
     static GameplayManager* Instance() { return instance_; }
 
@@ -102,7 +112,7 @@ public:
     void OnFrame() override;
     void OnDestroy() override;
 
-    REFLECT(GameplayManager, water, surfer, surfController, ui, fader, lights, ambientSounds, material,
+    REFLECT(GameplayManager, water, surfer, surfController, ui, fader, waveName, rtImage, rtResolution, rtDepth, lights, ambientSounds, material,
             farWavesMaterial, vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation,
             waveStretch, timeScaleZ, initialSurferStartDistance, startTime, masterWaveSpeed, waveSpeedX,
             sweetSpotElasticity, centerWaveOnSurfer, slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime)
@@ -115,6 +125,7 @@ private:
     };
 
     void TakeStageSettings();
+    void SetupRenderTarget();
     /// Null without a hub.
     static LevelState* StageState();
 
@@ -134,6 +145,8 @@ private:
     void StepSlowMotion(float step);
 
     void AddShowtimePoints(float points);
+    /// Refreshes the list when a test has passed.
+    void ObjectiveMet();
     void UpdateShowTime();
 
     static inline Ref<GameplayManager> instance_;
