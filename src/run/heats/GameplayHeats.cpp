@@ -47,8 +47,9 @@ Sequence GameplayManager::FadeCR(Color target, float time, std::function<void()>
 // The fades run beside the waits; neither is awaited.
 Sequence GameplayManager::WaitStartWave(bool newHeat) {
     if (waveName) waveName->text.clear();
-    // PLUG(ghosts): the fade's end encodes a finished heat's waiting recording.
-    FadeTo(kBlack, kFadeOutSeconds);
+    FadeTo(kBlack, kFadeOutSeconds, [this] {
+        if (processRecording) RecordHeat();
+    });
     co_await Wait::RealSeconds(kDarkRealSeconds);
     FadeTo(kClear, kFadeInSeconds, [this] { HeatCounter::SetHeat(nHeat + 1); });
     water->SetTime(0);
@@ -102,6 +103,7 @@ Sequence GameplayManager::RestartCR(bool newHeat) {
 
 void GameplayManager::EndHeat() {
     heatScores.at(nHeat++) = score;
+    EndRecording();
     const bool isLast = nHeat == kHeatsPerStage;
     const StageScore stage = isLast ? CalculateFinalScore(heatScores) : StageScore();
     if (isLast) totalScore = stage.total;
@@ -135,7 +137,7 @@ void GameplayManager::EndStage() {
             SaveSystem::Save(0.0f);
         }
     }
-    FadeTo(kBlack, kStageEndFadeSeconds, [] { Scenes::Load("MenuScene"); });
+    FadeTo(kBlack, kStageEndFadeSeconds, [this] { LeaveStage(); });
 }
 
 }  // namespace driftline

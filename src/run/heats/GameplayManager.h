@@ -7,6 +7,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/platform/Files.h"
 #include "run/heats/BaseScores.h"
 #include "run/heats/OpenTricks.h"
 #include "run/heats/ShowtimeMeter.h"
@@ -21,7 +22,9 @@ class Image;
 class IngameUIManager;
 class Light;
 class Material;
+class PlaybackManager;
 class RawImage;
+class RecordManager;
 class SoundDef;
 class SurfControllerNew;
 class Surfer;
@@ -78,8 +81,19 @@ public:
     float score = 0;  ///< Of this heat.
     float totalScore = 0;
     std::array<float, kHeatsPerStage> heatScores{};
-    ScoreEvent playerBestMove{.score = 0};  ///< The largest single addition of the run.
-    float waveDisplacementX = 0;            ///< How far the wave moved across in the last step.
+    float waveDisplacementX = 0;  ///< How far the wave moved across in the last step.
+
+    /// A finished heat, kept for the upload.
+    struct Recording {
+        float score = 0;
+        Bytes recording;  ///< Compressed.
+    };
+    Ref<RecordManager> recorder;
+    Ref<PlaybackManager> playback;
+    bool onlyUploadOnWifi = true;
+    std::vector<Recording> heatRecordings;
+    bool processRecording = false;  ///< A finished heat's recording waits to be stored.
+    ScoreEvent playerBestMove;      ///< The largest single addition of the run.
 
     static GameplayManager* Instance() { return instance_; }
 
@@ -93,6 +107,10 @@ public:
     float CurrentSlowMotion() const { return currentSlowMotion_; }
     /// Any other index leaves all the lights off.
     void ActivateLight(int index);
+    /// Stores the recorder's last recording in `heatRecordings`.
+    void RecordHeat();
+    /// Sends the stage's score and recordings, if they beat the best that was sent.
+    void Upload();
 
     /// `modifier` never changes the points.
     void AddScore(Score type, float modifier) override;
@@ -112,10 +130,11 @@ public:
     void OnFrame() override;
     void OnDestroy() override;
 
-    REFLECT(GameplayManager, water, surfer, surfController, ui, fader, waveName, rtImage, rtResolution, rtDepth, lights, ambientSounds, material,
-            farWavesMaterial, vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation,
+    REFLECT(GameplayManager, water, surfer, surfController, ui, fader, waveName, rtImage, rtResolution, rtDepth, lights,
+            ambientSounds, material, farWavesMaterial, vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation,
             waveStretch, timeScaleZ, initialSurferStartDistance, startTime, masterWaveSpeed, waveSpeedX,
-            sweetSpotElasticity, centerWaveOnSurfer, slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime)
+            sweetSpotElasticity, centerWaveOnSurfer, slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime,
+            recorder, playback, onlyUploadOnWifi)
 
 private:
     struct WaveClock {
@@ -137,6 +156,9 @@ private:
     void StepHeatTimer(float step);
     void EndHeat();
     void EndStage();
+    void LeaveStage();
+    void StartRecordings(bool newHeat);
+    void EndRecording();
 
     void StartWave(bool newHeat);
     void DrawWaveSize();

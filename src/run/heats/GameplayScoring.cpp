@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "run/ghost/RecordManager.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hud/AerialUI.h"
 #include "run/hud/IngameUIManager.h"
@@ -32,11 +33,8 @@ void GameplayManager::AddScore(Score type, float) {
         points *= spin / surfController->maxAerialRotation;
     }
     const ExecutedTrick& trick = openTricks_.Add(type, points, degrees, Time::Now());
-    if (points > 0) {
-        // PLUG(ghosts): the recorder records (Surfing, points) here.
-        if (type != Score::Surfing) ui->ShowScoreUI(trick);
-        if (points > playerBestMove.score) playerBestMove = {heatTimeElapsed, type, points};
-    }
+    if (points > 0 && type != Score::Surfing) ui->ShowScoreUI(trick);
+    if (points > playerBestMove.score) playerBestMove = {RecordManager::GetTimestamp(), type, points};
     AddScore(openTricks_.VarietyBonus(), 1);
 }
 
@@ -47,13 +45,13 @@ void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePe
         return;
     }
     trick->SetFinalScore(performanceMult, surfController->chainMultiplier);
-    // PLUG(ghosts): the recorder records (trick->type, trick->score) here.
     ui->EndScoreUI(*trick, movePerformance);
     if (!scoreLock) {
         score += trick->score;
         totalScore += trick->score;
     }
     ui->UpdateTotalScore();
+    if (recorder) recorder->RecordScoreEvent(moveType, trick->score);
     if (!showtimeLock) AddShowtimePoints(trick->scoreForShowtime);
     if (LevelState* state = StageState()) {
         const bool moveMet = objectives_.EvaluateMove(*state, *trick, movePerformance, surfer->lastGrabType);

@@ -219,6 +219,8 @@ void EndgamePanel::HidePanel() {
     container->SetActive(false);
     darkBG->SetActive(false);
     panelAnim->SetBool("Active", false);
+    // Else its open state would show the panel again for a frame.
+    panelAnim->Play("Closed");
 }
 
 }  // namespace driftline
