@@ -63,12 +63,16 @@ void EndgamePanel::ShowHeatEnd(float heatScore) {
     heatIndexLabel->text = std::to_string(Run().nHeat);
     stageLabel->text = StageName();
     ShowZero(*scoreLabel);
+    if (nextButton) nextButton->interactable = false;
 }
 
 void EndgamePanel::HeatPanelAnimEnded() {
     // PLUG(ghosts): in multiplayer, AnimateMidHeatPanelCR_Multiplayer(tempHeatScore) runs instead.
     if (Hub().gameMode == GameMode::MULTIPLAYER) return;
-    scoreLabel->Animate(0, Floor(tempHeatScore), kScoreFormat);
+    // The heat's sequence is its roll: the player goes on once it has counted.
+    scoreLabel->Animate(0, Floor(tempHeatScore), kScoreFormat, {this, [this] {
+                            if (nextButton) nextButton->interactable = true;
+                        }});
 }
 
 void EndgamePanel::ShowGameEnd(float, float totalScore, int removed) {

@@ -9,18 +9,20 @@ namespace driftline {
 // An inactive pop-up earlier in the pool is taken before a matching one further on is found.
 void IngameUIManager::ShowScoreUI(const ExecutedTrick& trick) {
     const std::string id = EnumName(trick.type);
+    // Height and spin alone leave an aerial nameless.
+    const std::string_view name = trick.trickName.empty() ? GetNameForScoreType(trick.type) : trick.trickName;
     for (PopScore* pop : popScores) {
         if (pop->isFinishing) continue;
         if (!pop->Object().IsActiveSelf()) {
-            pop->StartScore(trick.type, trick.trickName, trick.score, trick.trickMultiplier);
+            pop->StartScore(trick.type, name, trick.score, trick.trickMultiplier);
             return;
         }
         if (pop->internalId == id) {
-            pop->UpdateScore(trick.score, trick.trickName, trick.trickMultiplier);
+            pop->UpdateScore(trick.score, name, trick.trickMultiplier);
             return;
         }
     }
-    NewPopScore().StartScore(trick.type, trick.trickName, trick.score, trick.trickMultiplier);
+    NewPopScore().StartScore(trick.type, name, trick.score, trick.trickMultiplier);
 }
 
 PopScore& IngameUIManager::NewPopScore() {
