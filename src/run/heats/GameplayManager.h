@@ -134,6 +134,7 @@ private:
     void StepSlowMotion(float step);
 
     void AddShowtimePoints(float points);
+    void PlayTrickSound(Score moveType, MovePerformance movePerformance);
     void UpdateShowTime();
 
     static inline Ref<GameplayManager> instance_;

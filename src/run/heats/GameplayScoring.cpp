@@ -46,6 +46,7 @@ void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePe
         totalScore += trick->score;
     }
     ui->UpdateTotalScore();
+    PlayTrickSound(moveType, movePerformance);
     if (!showtimeLock) AddShowtimePoints(trick->scoreForShowtime);
     if (LevelState* state = StageState()) {
         objectives_.EvaluateMove(*state, *trick, movePerformance, surfer->lastGrabType);
@@ -53,8 +54,17 @@ void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePe
     }
 }
 
+void GameplayManager::PlayTrickSound(Score moveType, MovePerformance movePerformance) {
+    // Riding the face scores all the time; a sound is for a move that stands out.
+    if (moveType == Score::Surfing || movePerformance == MovePerformance::FAIL) return;
+    PlaySound(movePerformance == MovePerformance::PERFECT ? "Perfect" : "Trick");
+}
+
 void GameplayManager::AddShowtimePoints(float points) {
-    if (showtime.AddPoints(points, false)) AnalyticsManager::RegisterEvent("ShowtimeFull");
+    if (showtime.AddPoints(points, false)) {
+        AnalyticsManager::RegisterEvent("ShowtimeFull");
+        PlaySound("Showtime");
+    }
     AnalyticsManager::RegisterEvent("ShowtimeGain");
     isShowtime = showtime.IsShowtime();
 }
