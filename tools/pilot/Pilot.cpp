@@ -13,9 +13,11 @@ Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
     Screen::SetWindowSize(options_.Size());
     Service<BackendLink>().serverUrl = options_.server;
     Service<BackendLink>().lockstep = true;
+    if (!options_.audio.empty()) recorder_.emplace(options_.audio);
 }
 
 Pilot::~Pilot() {
+    recorder_.reset();
     engine_->Quit();
 }
 
@@ -30,6 +32,7 @@ void Pilot::RunFrames(int count) {
         ++frames_;
         clock_.Advance(1.0 / Time::TargetFrameRate());
         engine_->Frame();
+        if (recorder_) recorder_->Listen(1.0 / Time::TargetFrameRate());
     }
 }
 
