@@ -31,6 +31,9 @@ struct RideOptions {
 /// Plays the three heats of a stage through touches, taps through their results and stops at the menus.
 Report Ride(Pilot& pilot, const RideOptions& options);
 
+/// Rides a stage drawn and uncapped, and times `seconds` of frames once each heat is under way.
+Report Bench(Pilot& pilot, const RideOptions& ride, float seconds);
+
 /// Pictures every item of the gear catalogue on a surfer, and a strip of every animation state.
 Report ShowLooks(Pilot& pilot);
 

@@ -78,6 +78,17 @@ int main(int argc, char** argv) {
     rideCommand->add_option("--bundle", ride.bundle, "An opponent's recordings to race")->option_text("FILE");
     rideCommand->callback([&] { command = [&](Pilot& pilot) { return Ride(pilot, ride); }; });
 
+    float benchSeconds = 30;
+    CLI::App* bench = app.add_subcommand("bench", "Time a drawn ride, after a warm-up");
+    bench->add_option("--spot", ride.spot, "Such as \"Teahupoo\"")->option_text("NAME");
+    bench->add_option("--stage", ride.stage, "From 1")->option_text("N");
+    bench->add_option("--seconds", benchSeconds, "Of measured game time")->check(CLI::PositiveNumber);
+    bench->callback([&] {
+        // As the game's window draws: multisampling only on a graphics card.
+        options.antialiasing = Antialiasing::OnHardware;
+        command = [&](Pilot& pilot) { return Bench(pilot, ride, benchSeconds); };
+    });
+
     app.add_subcommand("waves", "Picture every wave shape")->callback([&] { command = ShowWaves; });
 
     try {

@@ -1,5 +1,6 @@
 #include "services/network/NetworkManager.h"
 
+
 #include "backend/protocol/Economy.h"
 #include "backend/protocol/Text.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "frontend/menu/CurrenciesBar.h"
 #include "frontend/menu/MenusUIManager.h"
 #include "framework/screen/QKCamerasManager.h"
+#include "run/ghost/ReplayBundle.h"
 #include "run/hub/GameManager.h"
 #include "services/network/BackendLink.h"
 
@@ -203,13 +205,17 @@ void NetworkManager::RetrieveInventory() {
     }
 }
 
-LeaderboardInfo NetworkManager::GetLeaderboardRankForLevel(const std::string& spotName, size_t stageIndex) const {
-    if (!leaderboardRanks_) return {};
-    std::string name = backend::LowerCase(spotName);
-    std::ranges::replace(name, ' ', '_');
-    std::erase(name, '\'');
-    const auto spot = leaderboardRanks_->find(name);
-    return spot != leaderboardRanks_->end() && stageIndex < spot->second.size() ? spot->second[stageIndex] : LeaderboardInfo{};
+const std::vector<LeaderboardInfo>* NetworkManager::GetLeaderboardRankForLevel(const std::string& level) const {
+    return leaderboardRanks ? leaderboardRanks->Find(level) : nullptr;
+}
+
+LeaderboardInfo NetworkManager::GetLeaderboardRank(const std::string& level, size_t stageIndex) const {
+    const std::vector<LeaderboardInfo>* stages = GetLeaderboardRankForLevel(level);
+    return stages && stageIndex < stages->size() ? (*stages)[stageIndex] : LeaderboardInfo{};
+}
+
+std::optional<NetworkManager::Recordings> NetworkManager::GetRecordings(std::span<const uint8_t> data) {
+    return ReplayBundle::Read(data);
 }
 
 }  // namespace driftline

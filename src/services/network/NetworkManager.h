@@ -11,13 +11,13 @@
 #include "engine/core/Event.h"
 #include "engine/scene/SceneObject.h"
 #include "run/spots/SurfSpot.h"
+#include "services/network/LeaderboardRanks.h"
 #include "services/network/NetworkTypes.h"
 
 namespace driftline {
 
 class GameManager;
-
-using LeaderboardInfo = backend::Standing;
+class RecordingData;
 
 /// Something that the shop puts on display.
 struct ShopProduct {
@@ -35,8 +35,9 @@ public:
     using DoneCallback = Callback<void(bool)>;
     using PurchaseCallback = Callback<void(PurchaseError)>;
     using LookupCallback = Callback<void(bool gotValue, std::string key, std::string playerId, std::string value)>;
-    /// False for a replay bundle that is unreadable or too old.
-    using BundleReader = Callback<bool(std::span<const uint8_t>)>;
+    using Recordings = std::vector<std::shared_ptr<const RecordingData>>;
+    /// Empty recordings unless it went well: three heats, in order.
+    using ReplayCallback = Callback<void(bool ok, Recordings recordings)>;
     using MatchCallback = Callback<void(bool success, std::string opponentId, std::string displayName, float score)>;
 
     static NetworkManager* Instance() { return instance_; }
@@ -104,12 +105,19 @@ public:
     virtual void ConfirmAndRecordScore(SurfSpot spot, int stageNumber, int totalScore,
                                        std::span<const uint8_t> bundle) = 0;
     virtual void FindMatch(MatchCallback matchFound) = 0;
-    virtual void DownloadReplay(const std::string& playerId, BundleReader read, DoneCallback replayDownloaded) = 0;
+    /// A bundle that can't be read, is too old or names an unplayable wave is refused as bad data; the player is
+    /// then left out of later matches.
+    virtual void DownloadReplay(const std::string& playerId, ReplayCallback replayDownloaded) = 0;
+    /// The bundle reader: heats 1 to 3, or nothing for bytes that don't hold three playable recordings.
+    static std::optional<Recordings> GetRecordings(std::span<const uint8_t> data);
     virtual void UpdateAllLeaderboardRanks() = 0;
-    bool IsLeaderboardRanksReady() const { return leaderboardRanks_.has_value(); }
-    void ClearMyLeaderboardsData() { leaderboardRanks_.reset(); }
-    /// -1 throughout for ranks that aren't loaded, and for a spot or stage that they lack.
-    LeaderboardInfo GetLeaderboardRankForLevel(const std::string& spotName, size_t stageIndex) const;
+    bool IsLeaderboardRanksReady() const { return leaderboardRanks.has_value(); }
+    void ClearMyLeaderboardsData() { leaderboardRanks.reset(); }
+    /// One standing per stage of the spot of that display name; null before the ranks have loaded, or for a name
+    /// that is no spot.
+    const std::vector<LeaderboardInfo>* GetLeaderboardRankForLevel(const std::string& level) const;
+    /// The player's standing on one stage, -1 throughout when it is not known.
+    LeaderboardInfo GetLeaderboardRank(const std::string& level, size_t stageIndex) const;
 
     /// Logs, stores and announces a failure. A failed login, unless rejected, is tried again later, or with
     /// `autoRegister` and an unknown reason becomes a registration where `mayRegister`.
@@ -164,7 +172,7 @@ protected:
     bool isLogged_ = false;
     std::map<std::string, std::string> customPlayerData_;
     std::set<std::string> inventory_;
-    std::optional<backend::RankTable> leaderboardRanks_;
+    std::optional<AllLeaderboardRanks> leaderboardRanks;
 
 private:
     PurchaseCallback LockPurchase(PurchaseCallback callback);

@@ -39,7 +39,7 @@ public:
     void PurchaseItem(const std::string& itemName, PurchaseCallback callback, bool isReward) override;
     void ConfirmAndRecordScore(SurfSpot spot, int stageNumber, int totalScore, std::span<const uint8_t> bundle) override;
     void FindMatch(MatchCallback matchFound) override;
-    void DownloadReplay(const std::string& playerId, BundleReader read, DoneCallback replayDownloaded) override;
+    void DownloadReplay(const std::string& playerId, ReplayCallback replayDownloaded) override;
     void UpdateAllLeaderboardRanks() override;
 
     std::string token;

@@ -296,19 +296,25 @@ TEST_F(NetworkManagerTest, AnUploadedRunBecomesAnOpponentUntilItsReplayFails) {
     Network().UpdateAllLeaderboardRanks();
     Settle();
     EXPECT_EQ(Network().networkState, NetworkState::UploadError_ScoreDesync);
-    EXPECT_EQ(Network().GetLeaderboardRankForLevel("J'Bay", 0).score, 2700);
-    EXPECT_EQ(Network().GetLeaderboardRankForLevel("J'Bay", 1).score, -1);
+    EXPECT_EQ(Network().GetLeaderboardRank("J'Bay", 0).score, 2700);
+    EXPECT_EQ(Network().GetLeaderboardRank("J'Bay", 1).score, -1);
+    EXPECT_EQ(Network().GetLeaderboardRankForLevel("J'Bay"), Network().GetLeaderboardRankForLevel("jbay"));
+    EXPECT_EQ(Network().GetLeaderboardRankForLevel("J'Bay")->size(), 1u);
+    EXPECT_TRUE(Network().GetLeaderboardRankForLevel("Snapper Rocks")->empty());
+    EXPECT_EQ(Network().GetLeaderboardRankForLevel("Nowhere"), nullptr);
 
     Launch("away");
     std::string opponent;
-    Bytes received;
+    bool downloaded = true;
     const NetworkManager::MatchCallback onMatch{&Hub(), [&](bool, std::string id, std::string, float) { opponent = id; }};
-    const auto refuse = [&](std::span<const uint8_t> bytes) { return received.assign(bytes.begin(), bytes.end()), false; };
+    const NetworkManager::ReplayCallback onReplay{&Hub(), [&](bool ok, NetworkManager::Recordings recordings) {
+        downloaded = ok || !recordings.empty();
+    }};
     Network().FindMatch(onMatch);
     Settle();
-    Network().DownloadReplay(opponent, {&Hub(), refuse}, nullptr);
+    Network().DownloadReplay(opponent, onReplay);
     Settle();
-    EXPECT_EQ(received, bundle);
+    EXPECT_FALSE(downloaded);
     EXPECT_EQ(Network().networkState, NetworkState::MatchmakingError_BadData);
     Network().FindMatch(onMatch);
     Settle();
