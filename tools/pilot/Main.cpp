@@ -17,6 +17,7 @@ void AddOptions(CLI::App& app, PilotOptions& options) {
     app.add_option("--seed", options.seed, "The seed of the game's random numbers")->option_text("N");
     app.add_option("--size", options.size, "The screen's size")->option_text("WxH")->check(LaunchOptions::CheckSize);
     app.add_option("--shots", options.shots, "Save pictures here")->option_text("DIR");
+    app.add_option("--audio", options.audio, "Record the sound as a WAV file")->option_text("FILE");
 }
 
 int Run(const Command& command, const PilotOptions& options) {

@@ -107,6 +107,7 @@ void GameplayManager::EndHeat() {
     const bool isLast = nHeat == kHeatsPerStage;
     const StageScore stage = isLast ? CalculateFinalScore(heatScores) : StageScore();
     if (isLast) totalScore = stage.total;
+    PlaySound(isLast ? "Fanfare" : "Horn");
     ui->ShowEndHeatUI(isLast, score, stage);
 
     if (LevelState* state = StageState(); state && objectives_.EvaluateHeatEnd(*state, wipeoutCounter)) ObjectiveMet();

@@ -169,6 +169,7 @@ private:
     void AddShowtimePoints(float points);
     /// Refreshes the list when a test has passed.
     void ObjectiveMet();
+    void PlayTrickSound(Score moveType, MovePerformance movePerformance);
     void UpdateShowTime();
 
     static inline Ref<GameplayManager> instance_;

@@ -51,6 +51,7 @@ void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePe
         totalScore += trick->score;
     }
     ui->UpdateTotalScore();
+    PlayTrickSound(moveType, movePerformance);
     if (recorder) recorder->RecordScoreEvent(moveType, trick->score);
     if (!showtimeLock) AddShowtimePoints(trick->scoreForShowtime);
     if (LevelState* state = StageState()) {
@@ -63,9 +64,16 @@ void GameplayManager::ObjectiveMet() {
     ui->objectivesUI->UpdateObjectives(false);
 }
 
+void GameplayManager::PlayTrickSound(Score moveType, MovePerformance movePerformance) {
+    // Riding the face scores all the time; a sound is for a move that stands out.
+    if (moveType == Score::Surfing || movePerformance == MovePerformance::FAIL) return;
+    PlaySound(movePerformance == MovePerformance::PERFECT ? "Perfect" : "Trick");
+}
+
 void GameplayManager::AddShowtimePoints(float points) {
     if (showtime.AddPoints(points, false)) {
         AnalyticsManager::RegisterEvent("ShowtimeFull");
+        PlaySound("Showtime");
     } else {
         ui->FlashShowTimeBar();
     }
