@@ -44,8 +44,7 @@ int StarsToOpen(const SurfSpotData& spot) {
 /// -1 where the ranks are not loaded, or lack that stage.
 int RankOf(const SurfSpotData& spot, std::size_t stage) {
     const NetworkManager* network = NetworkManager::Instance();
-    if (!network || !network->IsLeaderboardRanksReady()) return -1;
-    return network->GetLeaderboardRankForLevel(spot.spotName, stage).rank;
+    return network ? network->GetLeaderboardRank(spot.spotName, stage).rank : -1;
 }
 
 std::string RankText(int rank) {
