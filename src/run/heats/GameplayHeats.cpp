@@ -127,7 +127,8 @@ void GameplayManager::HeatContinueButtonPressed() {
 
 void GameplayManager::EndStage() {
     if (spotData_) {
-        const GameManager& hub = *GameManager::Instance();
+        GameManager& hub = *GameManager::Instance();
+        if (hub.gameMode != GameMode::QUICK_SURF) hub.enforcePanel = MenuPanel::STAGE_SELECT;
         LevelState& state = *StageState();
         state.playerHighscore = std::max(state.playerHighscore, totalScore);
         AnalyticsManager::RegisterLevel(spotData_->spotName, spotData_->spotIndex, hub.currentSpotStage, false, false);
