@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -6,6 +8,7 @@
 #include "run/hud/AerialUI.h"
 #include "run/hud/IngameUIManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/tutorial/TutorialManager.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/control/SurfControllerNew.h"
 #include "surfer/tricks/Aerial.h"
@@ -53,8 +56,19 @@ void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePe
     }
 }
 
+bool GameplayManager::IsTutorialActive() const {
+    return TutorialManager::isTutorialActive();
+}
+
+// The showtime lesson fills the meter in two moves, whatever they are worth.
+static bool IsShowtimeTutorial() {
+    std::string name = TutorialManager::GetCurrentTutorial();
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("showtime") != std::string::npos;
+}
+
 void GameplayManager::AddShowtimePoints(float points) {
-    if (showtime.AddPoints(points, false)) AnalyticsManager::RegisterEvent("ShowtimeFull");
+    if (showtime.AddPoints(points, IsShowtimeTutorial())) AnalyticsManager::RegisterEvent("ShowtimeFull");
     AnalyticsManager::RegisterEvent("ShowtimeGain");
     isShowtime = showtime.IsShowtime();
 }

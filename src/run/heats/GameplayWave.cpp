@@ -8,6 +8,7 @@
 #include "ocean/WaveGenerator.h"
 #include "run/heats/GameplayManager.h"
 #include "run/spots/SurfSpotData.h"
+#include "services/tutorial/TutorialManager.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/camera/SurfCamera2.h"
 
@@ -15,7 +16,8 @@ namespace driftline {
 
 void GameplayManager::StartWave(bool newHeat) {
     clock_ = {.isRunning = true};
-    water->SetWaveFinal(wave);
+    const TutorialGroup::WaveOverride* lesson = TutorialManager::GetOverrideWave();
+    water->SetWaveFinal(lesson && lesson->waveProfile ? lesson->waveProfile : wave);
     if (spotData_) {
         Log::Info("Initializing spot {}", spotData_->spotName);
         if (newHeat) {
@@ -23,6 +25,7 @@ void GameplayManager::StartWave(bool newHeat) {
             heatTimeRemaining = spotData_->heatTime;
             DrawWaveSize();
         }
+        if (lesson) water->pointSize = water->initialPointSize = lesson->pointSize;
         water->mesh = nullptr;
         SurfCamera2::SetPipeCameraParameters(water->pointSize);
     } else {
