@@ -1,5 +1,7 @@
 #include "pilot/Pilot.h"
 
+#include <chrono>
+
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -19,9 +21,19 @@ Pilot::~Pilot() {
     engine_->Quit();
 }
 
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
 void Pilot::LoadScene(std::string_view name) {
+    const auto start = std::chrono::steady_clock::now();
     Scenes::Load(name);
     RunFrames();
+    lastLoadSeconds = SecondsSince(start);
 }
 
 void Pilot::RunFrames(int count) {
@@ -29,7 +41,10 @@ void Pilot::RunFrames(int count) {
         if (beforeFrame) beforeFrame();
         ++frames_;
         clock_.Advance(1.0 / Time::TargetFrameRate());
+        const auto start = std::chrono::steady_clock::now();
         engine_->Frame();
+        lastFrameSeconds = SecondsSince(start);
+        if (afterFrame) afterFrame();
     }
 }
 
@@ -50,11 +65,22 @@ void Pilot::RunUntil(const std::function<bool()>& reached, std::string_view awai
     throw Stuck(fmt::format("stuck in {}: waited {} s for {}", Scenes::CurrentName(), patience, awaited));
 }
 
-Picture Pilot::Draw() {
+FrameRenderer& Pilot::Renderer() {
     if (!window_) window_.emplace(Window::Options{.offscreen = true});
     if (!renderer_) renderer_.emplace(options_.antialiasing);
+    return *renderer_;
+}
+
+Picture Pilot::Draw() {
     const glm::ivec2 size = Screen::WindowSize();
-    return renderer_->Device().Read(renderer_->Draw(size.x, size.y));
+    return Renderer().Device().Read(Renderer().Draw(size.x, size.y));
+}
+
+int Pilot::Render() {
+    const glm::ivec2 size = Screen::WindowSize();
+    Renderer().Draw(size.x, size.y);
+    Renderer().Device().Finish();
+    return Renderer().Device().TakeDrawCalls();
 }
 
 void Pilot::Shoot(std::string_view name) {

@@ -42,14 +42,23 @@ public:
 
     /// The screen as it is now.
     Picture Draw();
+    /// Draws the screen and waits for it, without reading it back. Returns the number of draw calls.
+    int Render();
     /// Saves the screen as `name`.png, if pictures were asked for.
     void Shoot(std::string_view name);
 
     LogCapture log;
     /// Optional. It may touch the screen but must not run frames.
     std::function<void()> beforeFrame;
+    /// Optional, after each frame. It may draw but must not run frames.
+    std::function<void()> afterFrame;
+    /// Real seconds that the engine took over the last frame, and over the last scene load.
+    double lastFrameSeconds = 0;
+    double lastLoadSeconds = 0;
 
 private:
+    FrameRenderer& Renderer();
+
     PilotOptions options_;
     TemporaryFolder scratch_;
     VirtualClock clock_;

@@ -43,7 +43,9 @@ Sequence GameplayManager::FadeCR(Color target, float time, std::function<void()>
 }
 
 Sequence GameplayManager::WaitStartWave(bool newHeat) {
-    FadeTo(kBlack, kFadeOutSeconds);
+    FadeTo(kBlack, kFadeOutSeconds, [this] {
+        if (processRecording) RecordHeat();
+    });
     co_await Wait::RealSeconds(kDarkRealSeconds);
     FadeTo(kClear, kFadeInSeconds);
     water->SetTime(0);
@@ -97,6 +99,7 @@ Sequence GameplayManager::RestartCR(bool newHeat) {
 
 void GameplayManager::EndHeat() {
     heatScores.at(nHeat++) = score;
+    EndRecording();
     const bool isLast = nHeat == kHeatsPerStage;
     const StageScore stage = isLast ? CalculateFinalScore(heatScores) : StageScore();
     if (isLast) totalScore = stage.total;
@@ -130,7 +133,7 @@ void GameplayManager::EndStage() {
             SaveSystem::Save(0.0f);
         }
     }
-    FadeTo(kBlack, kStageEndFadeSeconds, [] { Scenes::Load("MenuScene"); });
+    FadeTo(kBlack, kStageEndFadeSeconds, [this] { LeaveStage(); });
 }
 
 }  // namespace driftline

@@ -9,6 +9,8 @@
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Scenes.h"
 #include "ocean/WaveGenerator.h"
+#include "run/ghost/PlaybackManager.h"
+#include "run/ghost/RecordManager.h"
 #include "run/hub/GameManager.h"
 #include "run/hud/IngameUIManager.h"
 #include "run/spots/SpotsPresentation.h"
@@ -38,6 +40,8 @@ void GameplayManager::OnCreate() {
     initialFixedTimestep_ = Time::StepLength();
     ActivateLight(kNoLight);
     if (!surfer) surfer = Scenes::FindComponent<Surfer>();
+    if (!recorder) recorder = GetComponentInChildren<RecordManager>();
+    if (!playback) playback = GetComponentInChildren<PlaybackManager>();
     if (!debug && GameManager::Instance()) TakeStageSettings();
 
     waveMeshStartPoint_ = water->Object().Position();

@@ -7,11 +7,13 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/platform/Files.h"
 #include "run/heats/BaseScores.h"
 #include "run/heats/OpenTricks.h"
 #include "run/heats/ShowtimeMeter.h"
 #include "run/heats/StageScore.h"
 #include "run/heats/StarObjectives.h"
+#include "run/ghost/ScoreEvent.h"
 #include "surfer/host/RunHost.h"
 
 namespace driftline {
@@ -20,6 +22,8 @@ class Image;
 class IngameUIManager;
 class Light;
 class Material;
+class PlaybackManager;
+class RecordManager;
 class SoundDef;
 class SurfControllerNew;
 class Surfer;
@@ -71,6 +75,18 @@ public:
     float totalScore = 0;
     std::array<float, kHeatsPerStage> heatScores{};
 
+    /// A finished heat, kept for the upload.
+    struct Recording {
+        float score = 0;
+        Bytes recording;  ///< Compressed.
+    };
+    Ref<RecordManager> recorder;
+    Ref<PlaybackManager> playback;
+    bool onlyUploadOnWifi = true;
+    std::vector<Recording> heatRecordings;
+    bool processRecording = false;  ///< A finished heat's recording waits to be stored.
+    ScoreEvent playerBestMove;      ///< The largest single addition of the run.
+
     static GameplayManager* Instance() { return instance_; }
 
     void NewWave(bool newHeat, float delay) override;
@@ -83,6 +99,10 @@ public:
     float CurrentSlowMotion() const { return currentSlowMotion_; }
     /// Any other index leaves all the lights off.
     void ActivateLight(int index);
+    /// Stores the recorder's last recording in `heatRecordings`.
+    void RecordHeat();
+    /// Sends the stage's score and recordings, if they beat the best that was sent.
+    void Upload();
 
     /// `modifier` never changes the points.
     void AddScore(Score type, float modifier) override;
@@ -105,7 +125,8 @@ public:
     REFLECT(GameplayManager, water, surfer, surfController, ui, fader, lights, ambientSounds, material,
             farWavesMaterial, vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation,
             waveStretch, timeScaleZ, initialSurferStartDistance, startTime, masterWaveSpeed, waveSpeedX,
-            sweetSpotElasticity, centerWaveOnSurfer, slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime)
+            sweetSpotElasticity, centerWaveOnSurfer, slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime,
+            recorder, playback, onlyUploadOnWifi)
 
 private:
     struct WaveClock {
@@ -126,6 +147,9 @@ private:
     void StepHeatTimer(float step);
     void EndHeat();
     void EndStage();
+    void LeaveStage();
+    void StartRecordings(bool newHeat);
+    void EndRecording();
 
     void StartWave(bool newHeat);
     void DrawWaveSize();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "run/ghost/RecordManager.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hud/AerialUI.h"
 #include "run/hud/IngameUIManager.h"
@@ -34,6 +35,7 @@ void GameplayManager::AddScore(Score type, float) {
         points *= spin / surfController->maxAerialRotation;
     }
     openTricks_.Add(type, points, degrees, Time::Now());
+    if (points > playerBestMove.score) playerBestMove = {RecordManager::GetTimestamp(), type, points};
     AddScore(openTricks_.VarietyBonus(), 1);
 }
 
@@ -49,6 +51,7 @@ void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePe
         totalScore += trick->score;
     }
     ui->UpdateTotalScore();
+    if (recorder) recorder->RecordScoreEvent(moveType, trick->score);
     if (!showtimeLock) AddShowtimePoints(trick->scoreForShowtime);
     if (LevelState* state = StageState()) {
         objectives_.EvaluateMove(*state, *trick, movePerformance, surfer->lastGrabType);

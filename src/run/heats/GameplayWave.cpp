@@ -31,6 +31,7 @@ void GameplayManager::StartWave(bool newHeat) {
     } else {
         Log::Info("No spot data!");
     }
+    StartRecordings(newHeat);
 
     water->Object().SetPosition(waveMeshStartPoint_);
     water->SetTime(0);
