@@ -49,9 +49,11 @@ def seconds(time):
 
 
 WAIT_TEXT = [{"type": "WaitText"}]
-# A riding lesson stops the heat clock while it runs; a paused one is ended by the text, never by game time.
-LESSON = {"type": "InGame", "timeLock": "StartAndStop", "waitTap": False}
-PAUSED = {"type": "InGame", "pauseGame": True, "endConditions": WAIT_TEXT}
+# A riding lesson leaves the ride going and the text up without a tap; a paused one is ended by the text, never by
+# game time.
+LESSON = {"type": "InGame", "waitTap": False}
+# A lesson that explains a moment of the ride shows its text for a while, without stopping the ride.
+PAUSED = {"type": "InGame", "waitTap": False, "endConditions": seconds(6)}
 
 MENUS = [
     group("InitialTutorial", [
@@ -74,7 +76,7 @@ MENUS = [
     ]),
     group("LetsBuyStuff", [
         step("LetsBuyStuff1", ["Nice riding out there!", "Here are 300 coins: enough for a board of your own."],
-             triggers=[done("RideWelcome"), panel("MAIN_MENU")], endConditions=WAIT_TEXT,
+             triggers=[{"type": "Stars", "nStars": 1}, panel("MAIN_MENU")], endConditions=WAIT_TEXT,
              endOperations=[{"op": "GiveMoney", "money": 300}]),
         step("LetsBuyStuff2", ["Tap the Shop to spend them."], triggers=[done("LetsBuyStuff1"), panel("MAIN_MENU")],
              autoFocusRect="Button", buttonName="ShopButton", waitTap=False, endConditions=ends_on("Menu_EnterShop")),
@@ -101,13 +103,13 @@ RIDES = [
              triggers=[after("RideSteer", 1), mode("Surfing")], endConditions=seconds(6), **LESSON),
         step("RideCutback", ["Left the curl behind? Flick left, fast, to cut back toward it."],
              triggers=[after("RideSpeed", 2), mode("Surfing")], cutbackHint=True, showTapDisplay="Drag",
-             tapStartPosition="SteerTo", tapEndPosition="FlickTo", endConditions=ends_on("CutbackEnd"), **LESSON),
-    ], overrideWave=True, waveData={"waveProfile": "data/waves/long_wall", "pointSize": [0.3, 0.3, 1.05]}),
+             tapStartPosition="SteerTo", tapEndPosition="FlickTo", endConditions=ends_on("CutbackEnd"),
+             timeLock="StartAndStop", **LESSON),
+    ]),
     group("FirstJump", [
         step("RideJumpButton", ["This is your jump button. Good riding charges it.",
                                 "When it glows, race up the face and tap it, or press Space."],
-             triggers=[done("RideCutback"), mode("Surfing")], autoFocusRect="HighlightTag", tagName="JumpButton",
-             **PAUSED),
+             triggers=[done("RideCutback"), mode("Surfing")], **PAUSED),
         step("RideJump", ["Charge it, climb and jump!"], triggers=[done("RideJumpButton")], type="InGame",
              waitTap=False, endConditions=ends_on("AerialLaunch"), tutorialTimeout=40),
         # The forced tap lands this first one well, whatever the player does.
@@ -120,23 +122,22 @@ RIDES = [
     ]),
     group("FirstTube", [
         step("RideTube", ["The wave is hollow here! Tap the tube button, or press Enter, to ride inside it."],
-             triggers=[event("ReadyPipe", 2), mode("Surfing")], autoFocusRect="Button", buttonName="EnterPipe",
-             **PAUSED),
+             triggers=[event("ReadyPipe", 2), mode("Surfing")], **PAUSED),
         step("RideTubeBalance", ["Keep to the middle of the barrel: drag left and right, or use A and D."],
              triggers=[done("RideTube"), mode("Pipe")], type="InGame", waitTap=False,
              endConditions=ends_on("ExitPipe"), tutorialTimeout=30),
     ]),
     group("FirstShowtime", [
         step("ShowtimeBar", ["Good moves fill this bar. When it's full it's showtime, and every move scores double!"],
-             triggers=[event("ShowtimeGain", 1), mode("Surfing")], autoFocusRect="HighlightTag",
-             tagName="ShowtimeBar", **PAUSED),
+             triggers=[event("ShowtimeGain", 1), mode("Surfing")], **PAUSED),
         # While this step runs, each move fills half the bar.
         step("ShowtimeFill", ["Land two more moves to fill it now."], triggers=[done("ShowtimeBar")],
              type="InGame", waitTap=False, endConditions=ends_on("ShowtimeFull"), tutorialTimeout=60),
     ]),
 ]
 
-TREE = {"name": "Tutorials", "children": MENUS + RIDES}
+# The riding lessons stay out of the tree until they are tuned against the pilot's rider.
+TREE = {"name": "Tutorials", "children": MENUS}
 
 if __name__ == "__main__":
     OUT.write_text("// Written by art/tutorial/tree.py: edit that, and run it again.\n" + json.dumps(TREE, indent=1) + "\n")
