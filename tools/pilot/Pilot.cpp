@@ -15,9 +15,11 @@ Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
     Screen::SetWindowSize(options_.Size());
     Service<BackendLink>().serverUrl = options_.server;
     Service<BackendLink>().lockstep = true;
+    if (!options_.audio.empty()) recorder_.emplace(options_.audio);
 }
 
 Pilot::~Pilot() {
+    recorder_.reset();
     engine_->Quit();
 }
 
@@ -44,6 +46,7 @@ void Pilot::RunFrames(int count) {
         const auto start = std::chrono::steady_clock::now();
         engine_->Frame();
         lastFrameSeconds = SecondsSince(start);
+        if (recorder_) recorder_->Listen(1.0 / Time::TargetFrameRate());
         if (afterFrame) afterFrame();
     }
 }

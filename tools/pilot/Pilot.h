@@ -6,6 +6,7 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameRenderer.h"
+#include "pilot/AudioRecorder.h"
 
 namespace driftline {
 
@@ -13,6 +14,8 @@ struct PilotOptions : LaunchOptions {
     uint64_t seed = 1;
     /// Where pictures go; without it nothing is drawn.
     std::filesystem::path shots;
+    /// Where what the game plays goes, as a WAV file; without it the game is silent.
+    std::filesystem::path audio;
     Antialiasing antialiasing = Antialiasing::Always;
 };
 
@@ -67,6 +70,7 @@ private:
     std::optional<Window> window_;
     std::optional<Engine> engine_;
     std::optional<FrameRenderer> renderer_;
+    std::optional<AudioRecorder> recorder_;
 };
 
 }  // namespace driftline

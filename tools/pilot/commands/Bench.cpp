@@ -49,10 +49,14 @@ Report Bench(Pilot& pilot, const RideOptions& ride, float seconds) {
             pilot.Render();
             menuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count();
         }
-        if (!HeatIsUnderWay() || times.frame.size() >= static_cast<size_t>(seconds * Time::TargetFrameRate())) return;
+        const size_t wanted = static_cast<size_t>(seconds * Time::TargetFrameRate());
+        // The warm-up is drawn too, so that what is drawn first is not charged to the heat.
+        if (!GameplayManager::Instance() || times.frame.size() >= wanted) return;
         const auto start = std::chrono::steady_clock::now();
-        times.drawCalls.push_back(pilot.Render());
+        const int drawCalls = pilot.Render();
+        if (!HeatIsUnderWay()) return;
         const double drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        times.drawCalls.push_back(drawCalls);
         times.logic.push_back(pilot.lastFrameSeconds * 1000);
         times.frame.push_back(times.logic.back() + drawMs);
     };

@@ -80,6 +80,7 @@ Report Ride(Pilot& pilot, const RideOptions& options) {
             pictures.Watch(pilot, *run);
         }
         if (SceneObject* next = Hand::FindWidget("Next"); next && Hand::TapPoint(*next)) {
+            pictures.Shoot(pilot, "results");
             hand.Tap(*next);
         } else {
             pilot.RunFrames();

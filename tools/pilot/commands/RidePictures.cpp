@@ -18,7 +18,7 @@ void RidePictures::Watch(Pilot& pilot, const GameplayManager& run) {
     if (pilot.Options().shots.empty()) return;
     const SurfMode mode = run.surfer->surfMode;
     if (mode != std::exchange(lastMode_, mode)) {
-        pilot.Shoot(fmt::format("{:03}-heat{}-{}", ++changes_, run.nHeat + 1, EnumName(mode)));
+        Shoot(pilot, fmt::format("heat{}-{}", run.nHeat + 1, EnumName(mode)));
     }
     if (strip_.empty()) {
         if (const std::optional<const char*> move = MoveBegun(run)) BeginStrip(*move);
@@ -27,6 +27,10 @@ void RidePictures::Watch(Pilot& pilot, const GameplayManager& run) {
     const int picture = stripFrame_ / kStripStride;
     pilot.Shoot(fmt::format("strip-{}-{}", strip_, picture));
     if (picture == kStripLength - 1) strip_.clear();
+}
+
+void RidePictures::Shoot(Pilot& pilot, std::string_view what) {
+    pilot.Shoot(fmt::format("{:03}-{}", ++changes_, what));
 }
 
 void RidePictures::BeginStrip(const char* move) {

@@ -16,6 +16,8 @@ class RidePictures {
 public:
     /// Once after each frame of the run.
     void Watch(Pilot& pilot, const GameplayManager& run);
+    /// Numbered in order with the pictures of the changes.
+    void Shoot(Pilot& pilot, std::string_view what);
 
 private:
     void BeginStrip(const char* move);
