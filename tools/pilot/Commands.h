@@ -40,6 +40,9 @@ Report ShowLooks(Pilot& pilot);
 /// Starts on the main menu, with that many stars, and pictures what each tap leads to.
 Report ShowMenu(Pilot& pilot, const std::vector<std::string>& widgets, int stars);
 
+/// A first launch, then every screen by taps.
+Report RunTour(Pilot& pilot);
+
 /// Lets random fingers loose for that many game minutes. Throws Stuck at an error or a dead end.
 Report RunMonkey(Pilot& pilot, float minutes, int stars);
 

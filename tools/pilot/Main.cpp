@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
     showMenu->add_option("--stars", stars, "Pretend to have this many")->check(CLI::NonNegativeNumber);
     showMenu->callback([&] { command = [&](Pilot& pilot) { return ShowMenu(pilot, widgets, stars); }; });
 
+    app.add_subcommand("tour", "Launch for the first time, then visit every screen by taps")->callback([&] {
+        command = RunTour;
+    });
+
     float minutes = 1;
     CLI::App* monkey = app.add_subcommand("monkey", "Touch at random, and stop at an error or a dead end");
     monkey->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);

@@ -23,11 +23,13 @@ class IngameUIManager;
 class Light;
 class Material;
 class PlaybackManager;
+class RawImage;
 class RecordManager;
 class SoundDef;
 class SurfControllerNew;
 class Surfer;
 class SurfSpotData;
+class TextLabel;
 class WaveAnimation;
 class WaveGenerator;
 
@@ -39,6 +41,11 @@ public:
     Ref<SurfControllerNew> surfController;
     Ref<IngameUIManager> ui;
     Ref<Image> fader;
+    Ref<TextLabel> waveName;  ///< May be empty: shows the wave shape's name, for tuning.
+    /// May be empty. When set, the cameras draw into a texture that it shows, mirrored on a left.
+    Ref<RawImage> rtImage;
+    Vector2 rtResolution{1280, 720};  ///< Its height, and its width on a 16:9 screen.
+    int rtDepth = 24;
     std::vector<Ref<Light>> lights;  ///< One for each LightEnum.
     std::vector<AssetRef<SoundDef>> ambientSounds;
     AssetRef<Material> material, farWavesMaterial, vertexColorMaterial;
@@ -74,6 +81,7 @@ public:
     float score = 0;  ///< Of this heat.
     float totalScore = 0;
     std::array<float, kHeatsPerStage> heatScores{};
+    float waveDisplacementX = 0;  ///< How far the wave moved across in the last step.
 
     /// A finished heat, kept for the upload.
     struct Recording {
@@ -114,7 +122,7 @@ public:
     void RegisterEvent(std::string_view eventName) override;
     void RegisterEventWithFloat(std::string_view eventName, float extraData) override;
     void PlaySound(std::string_view soundName) override;
-    bool IsTutorialActive() const override { return false; }
+    bool IsTutorialActive() const override;
 
     void OnCreate() override;
     void OnStart() override;
@@ -122,8 +130,8 @@ public:
     void OnFrame() override;
     void OnDestroy() override;
 
-    REFLECT(GameplayManager, water, surfer, surfController, ui, fader, lights, ambientSounds, material,
-            farWavesMaterial, vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation,
+    REFLECT(GameplayManager, water, surfer, surfController, ui, fader, waveName, rtImage, rtResolution, rtDepth, lights,
+            ambientSounds, material, farWavesMaterial, vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation,
             waveStretch, timeScaleZ, initialSurferStartDistance, startTime, masterWaveSpeed, waveSpeedX,
             sweetSpotElasticity, centerWaveOnSurfer, slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime,
             recorder, playback, onlyUploadOnWifi)
@@ -136,6 +144,7 @@ private:
     };
 
     void TakeStageSettings();
+    void SetupRenderTarget();
     /// Null without a hub.
     static LevelState* StageState();
 
@@ -158,6 +167,8 @@ private:
     void StepSlowMotion(float step);
 
     void AddShowtimePoints(float points);
+    /// Refreshes the list when a test has passed.
+    void ObjectiveMet();
     void PlayTrickSound(Score moveType, MovePerformance movePerformance);
     void UpdateShowTime();
 

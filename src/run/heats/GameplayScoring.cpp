@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -6,7 +8,9 @@
 #include "run/heats/GameplayManager.h"
 #include "run/hud/AerialUI.h"
 #include "run/hud/IngameUIManager.h"
+#include "run/hud/ObjectivesUI.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/tutorial/TutorialManager.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/control/SurfControllerNew.h"
 #include "surfer/tricks/Aerial.h"
@@ -31,7 +35,8 @@ void GameplayManager::AddScore(Score type, float) {
         degrees = std::abs(SpinSpeed(*surfController)) * spin;
         points *= spin / surfController->maxAerialRotation;
     }
-    openTricks_.Add(type, points, degrees, Time::Now());
+    const ExecutedTrick& trick = openTricks_.Add(type, points, degrees, Time::Now());
+    if (points > 0 && type != Score::Surfing) ui->ShowScoreUI(trick);
     if (points > playerBestMove.score) playerBestMove = {RecordManager::GetTimestamp(), type, points};
     AddScore(openTricks_.VarietyBonus(), 1);
 }
@@ -43,6 +48,7 @@ void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePe
         return;
     }
     trick->SetFinalScore(performanceMult, surfController->chainMultiplier);
+    ui->EndScoreUI(*trick, movePerformance);
     if (!scoreLock) {
         score += trick->score;
         totalScore += trick->score;
@@ -52,9 +58,17 @@ void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePe
     if (recorder) recorder->RecordScoreEvent(moveType, trick->score);
     if (!showtimeLock) AddShowtimePoints(trick->scoreForShowtime);
     if (LevelState* state = StageState()) {
-        objectives_.EvaluateMove(*state, *trick, movePerformance, surfer->lastGrabType);
-        objectives_.EvaluateScore(*state, score);
+        const bool moveMet = objectives_.EvaluateMove(*state, *trick, movePerformance, surfer->lastGrabType);
+        if (moveMet | objectives_.EvaluateScore(*state, score)) ObjectiveMet();
     }
+}
+
+bool GameplayManager::IsTutorialActive() const {
+    return TutorialManager::isTutorialActive();
+}
+
+void GameplayManager::ObjectiveMet() {
+    ui->objectivesUI->UpdateObjectives(false);
 }
 
 void GameplayManager::PlayTrickSound(Score moveType, MovePerformance movePerformance) {
@@ -63,10 +77,19 @@ void GameplayManager::PlayTrickSound(Score moveType, MovePerformance movePerform
     PlaySound(movePerformance == MovePerformance::PERFECT ? "Perfect" : "Trick");
 }
 
+// The showtime lesson fills the meter in two moves, whatever they are worth.
+static bool IsShowtimeTutorial() {
+    std::string name = TutorialManager::GetCurrentTutorial();
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("showtime") != std::string::npos;
+}
+
 void GameplayManager::AddShowtimePoints(float points) {
-    if (showtime.AddPoints(points, false)) {
+    if (showtime.AddPoints(points, IsShowtimeTutorial())) {
         AnalyticsManager::RegisterEvent("ShowtimeFull");
         PlaySound("Showtime");
+    } else {
+        ui->FlashShowTimeBar();
     }
     AnalyticsManager::RegisterEvent("ShowtimeGain");
     isShowtime = showtime.IsShowtime();
@@ -80,15 +103,21 @@ void GameplayManager::UpdateShowTime() {
 }
 
 void GameplayManager::EvaluatePipeTimeForStars(float pipeTime) {
-    if (LevelState* state = StageState()) objectives_.EvaluatePipeTime(*state, pipeTime);
+    if (LevelState* state = StageState()) {
+        if (objectives_.EvaluatePipeTime(*state, pipeTime)) ObjectiveMet();
+    }
 }
 
 void GameplayManager::EvaluateSwivelTime(float swivelTime) {
-    if (LevelState* state = StageState()) objectives_.EvaluateSwivelTime(*state, swivelTime);
+    if (LevelState* state = StageState()) {
+        if (objectives_.EvaluateSwivelTime(*state, swivelTime)) ObjectiveMet();
+    }
 }
 
 void GameplayManager::EvaluateChainForStars(float chainTime, int chainTricks) {
-    if (LevelState* state = StageState()) objectives_.EvaluateChain(*state, chainTime, chainTricks);
+    if (LevelState* state = StageState()) {
+        if (objectives_.EvaluateChain(*state, chainTime, chainTricks)) ObjectiveMet();
+    }
 }
 
 }  // namespace driftline

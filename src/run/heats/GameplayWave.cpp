@@ -3,19 +3,33 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/canvas/TextLabel.h"
 #include "engine/core/Time.h"
 #include "engine/math/Scalar.h"
 #include "ocean/WaveGenerator.h"
 #include "run/heats/GameplayManager.h"
 #include "run/spots/SurfSpotData.h"
+#include "services/tutorial/TutorialManager.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/camera/SurfCamera2.h"
 
 namespace driftline {
+namespace {
+
+std::string ShapeLabel(std::string name) {
+    constexpr std::string_view kSuffix = "Profile_Final";
+    for (std::size_t at; (at = name.find(kSuffix)) != std::string::npos;) name.erase(at, kSuffix.size());
+    return name;
+}
+
+}  // namespace
 
 void GameplayManager::StartWave(bool newHeat) {
     clock_ = {.isRunning = true};
-    water->SetWaveFinal(wave);
+    const TutorialGroup::WaveOverride* lesson = TutorialManager::GetOverrideWave();
+    const AssetRef<WaveAnimation>& shape = lesson && lesson->waveProfile ? lesson->waveProfile : wave;
+    water->SetWaveFinal(shape);
+    if (waveName && shape) waveName->text = ShapeLabel(shape->name);
     if (spotData_) {
         Log::Info("Initializing spot {}", spotData_->spotName);
         if (newHeat) {
@@ -23,6 +37,7 @@ void GameplayManager::StartWave(bool newHeat) {
             heatTimeRemaining = spotData_->heatTime;
             DrawWaveSize();
         }
+        if (lesson) water->pointSize = water->initialPointSize = lesson->pointSize;
         water->mesh = nullptr;
         SurfCamera2::SetPipeCameraParameters(water->pointSize);
     } else {
@@ -63,9 +78,11 @@ void GameplayManager::StepWaveClock(float step) {
 
 void GameplayManager::MoveWave(float step) {
     Vector3 position = water->Object().Position();
+    const float lastX = position.x;
     position.x += step * waveSpeedX;
     if (centerWaveOnSurfer) position.z = surfer->Position().z;
     water->Object().SetPosition(position);
+    waveDisplacementX = position.x - lastX;
 }
 
 // The step shrinks with the time scale, so that a real second holds as many steps as ever.
