@@ -25,6 +25,9 @@ Report RunMonkey(Pilot& pilot, float minutes, int stars);
 
 /// Plays any scene for a while and pictures it.
 Report ShowScene(Pilot& pilot, const std::string& scene, float seconds);
+/// Pictures each spot in the menus without the interface, and riding its first stage (or every stage).
+Report ShowSpots(Pilot& pilot, bool everyStage);
+
 /// Pictures each wave shape from the side, from the shore and from inside its barrel.
 Report ShowWaves(Pilot& pilot);
 

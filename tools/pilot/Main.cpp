@@ -61,6 +61,10 @@ int main(int argc, char** argv) {
     showScene->add_option("name", scene, "Such as dev/lit")->required();
     showScene->add_option("--seconds", seconds, "How long to play it first")->check(CLI::NonNegativeNumber);
     showScene->callback([&] { command = [&](Pilot& pilot) { return ShowScene(pilot, scene, seconds); }; });
+    bool everyStage = false;
+    CLI::App* spots = app.add_subcommand("spots", "Picture every spot in the menus and in a ride");
+    spots->add_flag("--every-stage", everyStage, "Ride each stage, not only the first");
+    spots->callback([&] { command = [&](Pilot& pilot) { return ShowSpots(pilot, everyStage); }; });
     app.add_subcommand("waves", "Picture every wave shape")->callback([&] { command = ShowWaves; });
 
     try {
