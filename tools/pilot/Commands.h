@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataNode.h"
 #include "pilot/Pilot.h"
+#include "run/hub/GameMode.h"
 
 namespace driftline {
 
@@ -13,6 +14,22 @@ inline DataNode ListOf(const std::vector<std::string>& names) {
     for (const std::string& name : names) list.push_back({name});
     return {list};
 }
+
+/// An argument that the game's data refuses, such as a spot that doesn't exist.
+struct BadArgument : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+struct RideOptions {
+    std::string spot = "Snapper Rocks";
+    int stage = 1;  ///< From 1.
+    GameMode mode = GameMode::QUICK_SURF;
+    float skill = 1;  ///< 0 never touches the wave; 1 rides as well as the rider can.
+    std::filesystem::path bundle;  ///< Recordings of an opponent to race.
+};
+
+/// Plays the three heats of a stage through touches, taps through their results and stops at the menus.
+Report Ride(Pilot& pilot, const RideOptions& options);
 
 /// Pictures every item of the gear catalogue on a surfer, and a strip of every animation state.
 Report ShowLooks(Pilot& pilot);

@@ -25,6 +25,9 @@ int Run(const Command& command, const PilotOptions& options) {
         Pilot pilot(options);
         std::cout << DataNode{command(pilot)}.ToJson() << '\n';
         return pilot.log.Errors().empty() ? 0 : 1;
+    } catch (const BadArgument& error) {
+        std::cerr << "driftline-pilot: " << error.what() << '\n';
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << "driftline-pilot: " << error.what() << '\n';
         return 1;
@@ -65,6 +68,19 @@ int main(int argc, char** argv) {
     CLI::App* spots = app.add_subcommand("spots", "Picture every spot in the menus and in a ride");
     spots->add_flag("--every-stage", everyStage, "Ride each stage, not only the first");
     spots->callback([&] { command = [&](Pilot& pilot) { return ShowSpots(pilot, everyStage); }; });
+    RideOptions ride;
+    const std::map<std::string, GameMode> modes{
+        {"career", GameMode::CAREER}, {"quick", GameMode::QUICK_SURF}, {"multiplayer", GameMode::MULTIPLAYER}};
+    CLI::App* rideCommand = app.add_subcommand("ride", "Play a stage's three heats through touches");
+    rideCommand->add_option("--spot", ride.spot, "Such as \"Snapper Rocks\"")->option_text("NAME")->required();
+    rideCommand->add_option("--stage", ride.stage, "From 1")->option_text("N")->required();
+    rideCommand->add_option("--mode", ride.mode, "career, quick or multiplayer")
+        ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case))
+        ->default_str("quick");
+    rideCommand->add_option("--skill", ride.skill, "0 never touches the wave, 1 rides best")->check(CLI::Range(0.0, 1.0));
+    rideCommand->add_option("--bundle", ride.bundle, "An opponent's recordings to race")->option_text("FILE");
+    rideCommand->callback([&] { command = [&](Pilot& pilot) { return Ride(pilot, ride); }; });
+
     app.add_subcommand("waves", "Picture every wave shape")->callback([&] { command = ShowWaves; });
 
     try {
