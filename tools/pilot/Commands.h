@@ -31,6 +31,15 @@ struct RideOptions {
 /// Plays the three heats of a stage through touches, taps through their results and stops at the menus.
 Report Ride(Pilot& pilot, const RideOptions& options);
 
+struct CareerOptions {
+    float skill = 1;
+    int spots = 15;    ///< How many spots of the stage list to play, from the first.
+    int attempts = 6;  ///< Most rides of one stage, while it has stars to earn or letters to catch.
+};
+
+/// From a new install, plays every stage in the stage list's order, each until it gives all its stars and letters.
+Report PlayCareer(Pilot& pilot, const CareerOptions& options);
+
 /// Pictures every item of the gear catalogue on a surfer, and a strip of every animation state.
 Report ShowLooks(Pilot& pilot);
 
