@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "ocean/WaveGenerator.h"
 #include "run/hub/GameManager.h"
 #include "run/hud/IngameUIManager.h"

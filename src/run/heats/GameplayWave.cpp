@@ -7,6 +7,7 @@
 #include "engine/math/Scalar.h"
 #include "ocean/WaveGenerator.h"
 #include "run/heats/GameplayManager.h"
+#include "run/hub/GameManager.h"
 #include "run/spots/SurfSpotData.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/camera/SurfCamera2.h"
@@ -15,6 +16,7 @@ namespace driftline {
 
 void GameplayManager::StartWave(bool newHeat) {
     clock_ = {.isRunning = true};
+    if (GameManager::Instance() && GameManager::Instance()->gameMode != GameMode::MULTIPLAYER) LayoutKelvaneLetters();
     water->SetWaveFinal(wave);
     if (spotData_) {
         Log::Info("Initializing spot {}", spotData_->spotName);

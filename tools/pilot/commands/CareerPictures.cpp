@@ -20,7 +20,7 @@ void HideInterface() {
 
 std::string FileName(std::string name) {
     std::ranges::transform(name, name.begin(), [](char c) { return c == ' ' ? '_' : static_cast<char>(std::tolower(c)); });
-    std::erase(name, '\'');
+    std::ranges::replace(name, '\'', '_');
     return name;
 }
 
