@@ -40,11 +40,17 @@ struct CareerOptions {
 /// From a new install, plays every stage in the stage list's order, each until it gives all its stars and letters.
 Report PlayCareer(Pilot& pilot, const CareerOptions& options);
 
+/// Rides a stage drawn and uncapped, and times `seconds` of frames once each heat is under way.
+Report Bench(Pilot& pilot, const RideOptions& ride, float seconds);
+
 /// Pictures every item of the gear catalogue on a surfer, and a strip of every animation state.
 Report ShowLooks(Pilot& pilot);
 
 /// Starts on the main menu, with that many stars, and pictures what each tap leads to.
 Report ShowMenu(Pilot& pilot, const std::vector<std::string>& widgets, int stars);
+
+/// A first launch, then every screen by taps.
+Report RunTour(Pilot& pilot);
 
 /// Lets random fingers loose for that many game minutes. Throws Stuck at an error or a dead end.
 Report RunMonkey(Pilot& pilot, float minutes, int stars);

@@ -17,6 +17,7 @@ void AddOptions(CLI::App& app, PilotOptions& options) {
     app.add_option("--seed", options.seed, "The seed of the game's random numbers")->option_text("N");
     app.add_option("--size", options.size, "The screen's size")->option_text("WxH")->check(LaunchOptions::CheckSize);
     app.add_option("--shots", options.shots, "Save pictures here")->option_text("DIR");
+    app.add_option("--audio", options.audio, "Record the sound as a WAV file")->option_text("FILE");
 }
 
 int Run(const Command& command, const PilotOptions& options) {
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
     showMenu->add_option("widgets", widgets, "Such as OptionsButton");
     showMenu->add_option("--stars", stars, "Pretend to have this many")->check(CLI::NonNegativeNumber);
     showMenu->callback([&] { command = [&](Pilot& pilot) { return ShowMenu(pilot, widgets, stars); }; });
+
+    app.add_subcommand("tour", "Launch for the first time, then visit every screen by taps")->callback([&] {
+        command = RunTour;
+    });
 
     float minutes = 1;
     CLI::App* monkey = app.add_subcommand("monkey", "Touch at random, and stop at an error or a dead end");
@@ -87,6 +92,17 @@ int main(int argc, char** argv) {
     rideCommand->add_option("--skill", ride.skill, "0 never touches the wave, 1 rides best")->check(CLI::Range(0.0, 1.0));
     rideCommand->add_option("--bundle", ride.bundle, "An opponent's recordings to race")->option_text("FILE");
     rideCommand->callback([&] { command = [&](Pilot& pilot) { return Ride(pilot, ride); }; });
+
+    float benchSeconds = 30;
+    CLI::App* bench = app.add_subcommand("bench", "Time a drawn ride, after a warm-up");
+    bench->add_option("--spot", ride.spot, "Such as \"Teahupoo\"")->option_text("NAME");
+    bench->add_option("--stage", ride.stage, "From 1")->option_text("N");
+    bench->add_option("--seconds", benchSeconds, "Of measured game time")->check(CLI::PositiveNumber);
+    bench->callback([&] {
+        // As the game's window draws: multisampling only on a graphics card.
+        options.antialiasing = Antialiasing::OnHardware;
+        command = [&](Pilot& pilot) { return Bench(pilot, ride, benchSeconds); };
+    });
 
     app.add_subcommand("waves", "Picture every wave shape")->callback([&] { command = ShowWaves; });
 

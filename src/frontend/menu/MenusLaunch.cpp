@@ -64,6 +64,11 @@ void MenusUIManager::QuickPlayBtnPressed() {
 void MenusUIManager::GoToBoardEditScreenAction(const SurfSpotData* spotData) {
     menuPresentation->InstantiateSurfSpot("");
     // PLUG(wardrobe): pCamera->FocusCameraZone(NONE);
+    // The board is chosen on the customization panel; a menu without one goes straight to the water.
+    if (!customizePanel) {
+        optimization->ShowVisibilityObjects({MenusOptimization::VisibilityObj::SURFER, MenusOptimization::VisibilityObj::SURF_SPOT});
+        return GoToSurfAction(spotData);
+    }
     ShowBoardEditScreen(spotData);
 }
 

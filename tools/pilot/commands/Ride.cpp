@@ -88,6 +88,7 @@ Report Ride(Pilot& pilot, const RideOptions& options) {
             result.Watch(pilot, *run);
         }
         if (SceneObject* next = Hand::FindWidget("Next"); next && Hand::TapPoint(*next)) {
+            pilot.Shoot(fmt::format("{:03}-results", ++result.changes));
             hand.Tap(*next);
         } else {
             pilot.RunFrames();

@@ -3,12 +3,14 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "run/heats/GameplayManager.h"
 #include "ocean/WaveAnimation.h"
 #include "ocean/WaveGenerator.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/control/SurfControllerNew.h"
+#include "surfer/tricks/SurferTrickList.h"
 
 namespace driftline {
 namespace {
@@ -18,6 +20,8 @@ constexpr int kRestFramesExpert = 45;
 constexpr int kRestFramesNovice = 240;
 constexpr int kLapseFrames = 75;  ///< A novice's spell of doing nothing.
 constexpr float kCountedSpin = 180;  ///< Degrees.
+constexpr float kNearLane = 1;  ///< Beyond the controller's nearest lane: room to turn up the face for a jump.
+constexpr float kTrickSkill = 0.5f;  ///< Below it the timed tricks are not tried.
 
 void HashBytes(uint64_t& hash, const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -62,7 +66,7 @@ void Rider::OnMoveGraded(Score source, MovePerformance grade) {
     if (source != Score::Aerial) return;
     const GrabMode grab = run_->surfer->lastGrabType;
     if (grab != GrabMode::None) ++tally_.moves[EnumName(grab == GrabMode::Front ? Score::FrontGrab : Score::BackGrab)];
-    if (air_.spun >= kCountedSpin) ++tally_.moves[EnumName(Score::AerialRotation)];
+    if (std::max(air_.spun, std::exchange(landedSpin_, 0.0f)) >= kCountedSpin) ++tally_.moves[EnumName(Score::AerialRotation)];
 }
 
 void Rider::Record(const Surfer& surfer) {
@@ -108,36 +112,38 @@ void Rider::ChooseNextPlan(const Surfer& surfer, const SurfControllerNew& contro
         lapseFrames_ = kLapseFrames;
         return;
     }
+    const std::vector<Move> moves = MovesWithin(surfer, controller);
+    if (moves.empty() || !Chance(0.3f + 0.7f * skill_)) return;
 
-    const bool hasTube = surfer.ocean->WaveFinal()->pipeRange.y > 0;
-    const float roll = random_.Value();
+    // An expert works through all it can do; a novice picks at random.
+    const auto tries = [&](const Move& move) { return tries_[move.name] + random_.Value() * (2 - skill_ * 1.5f); };
+    const Move& move = *std::ranges::min_element(moves, {}, tries);
+    ++tries_[move.name];
+    Log::Trace("rider tries {} at {:.2f} from the crest", move.name, surfer.currentCrestDistance);
+    plan_ = move.plan;
     planFrames_ = 0;
-    if (goals.tube && hasTube && roll < 0.2f && Chance(skill_)) {
-        plan_ = Plan::Tube;
-    } else if (goals.cutback && roll < 0.45f && Chance(skill_)) {
-        plan_ = Plan::Cutback;
-    } else if (goals.aerial && controller.PointsToJumpPercent() >= 1 && Chance(0.3f + 0.7f * skill_)) {
-        plan_ = Plan::Aerial;
-        air_ = {};
-        const float pick = random_.Value();
-        air_.aim = !goals.tricks || pick < 0.4f ? (pick < 0.2f && goals.grab   ? Aim::Grab
-                                                   : pick < 0.4f && goals.spin ? Aim::Spin
-                                                                               : Aim::Plain)
-                                                : Aim::Trick;
-        if (!CanAim(air_.aim, controller)) air_.aim = Aim::Plain;
-        air_.slot = random_.Range(0, 3);
-        air_.spinDirection = Chance(0.5f) ? 1 : -1;
-        air_.grabDirection = Chance(0.5f) ? 1 : -1;
-    }
+    air_ = {.aim = move.aim, .slot = move.slot};
+    air_.spinDirection = Chance(0.5f) ? 1 : -1;
+    air_.grabDirection = Chance(0.5f) ? 1 : -1;
 }
 
-bool Rider::CanAim(Aim aim, const SurfControllerNew&) const {
-    switch (aim) {
-        case Aim::Grab: return goals.grab;
-        case Aim::Spin: return goals.spin;
-        case Aim::Trick: return goals.tricks && skill_ >= 0.5f;
-        default: return true;
+std::vector<Rider::Move> Rider::MovesWithin(const Surfer& surfer, const SurfControllerNew& controller) const {
+    std::vector<Move> moves;
+    if (goals.cutback) moves.push_back({"Cutback", Plan::Cutback});
+    if (goals.tube && surfer.ocean->WaveFinal()->pipeRange.y > 0) moves.push_back({"Tube", Plan::Tube});
+    const bool hasRoom = surfer.currentCrestDistance > controller.minCrestDistance + kNearLane;
+    if (!goals.aerial || controller.PointsToJumpPercent() < 1 || !hasRoom) return moves;
+    // A charged jump goes first: the other moves fill the time that it takes to charge.
+    moves.clear();
+    if (!goals.grab && !goals.spin) moves.push_back({"Aerial", Plan::Aerial});
+    if (goals.grab) moves.push_back({"Grab", Plan::Aerial, Aim::Grab});
+    if (goals.spin) moves.push_back({"Spin", Plan::Aerial, Aim::Spin});
+    if (!goals.tricks || skill_ < kTrickSkill) return moves;
+    for (int slot = 0; slot < SurferTrickList::kSlotCount; ++slot) {
+        const TrickData& trick = controller.tricksList->GetShowtimeTrick(slot, run_->isShowtime);
+        moves.push_back({EnumName(trick.trickType), Plan::Aerial, Aim::Trick, slot});
     }
+    return moves;
 }
 
 }  // namespace driftline

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -53,6 +54,12 @@ public:
 private:
     enum class Plan { Carve, Cutback, Aerial, Tube };
     enum class Aim { Plain, Grab, Spin, Trick };
+    struct Move {
+        std::string name;
+        Plan plan;
+        Aim aim = Aim::Plain;
+        int slot = 0;
+    };
 
     struct AerialPlan {
         Aim aim = Aim::Plain;
@@ -74,10 +81,13 @@ private:
 
     void Ride(GameplayManager& run);
     void ChooseNextPlan(const Surfer& surfer, const SurfControllerNew& controller);
-    bool CanAim(Aim aim, const SurfControllerNew& controller) const;
+    /// What it could begin now.
+    std::vector<Move> MovesWithin(const Surfer& surfer, const SurfControllerNew& controller) const;
 
     // Steering, in RiderSteering.cpp.
     void Carve(const Surfer& surfer, const SurfControllerNew& controller);
+    /// Keeps to a distance from the crest with small turns, which gain little speed.
+    void HoldLane(float lane, const Surfer& surfer, const SurfControllerNew& controller);
     /// Turns toward `angle` (the controller's swivel angle) with the thumb.
     void SteerTo(float angle, const SurfControllerNew& controller);
     void StrokeThumb(Vector2 move);
@@ -115,6 +125,8 @@ private:
     int lapseFrames_ = 0;     ///< Left of a spell in which the thumb rests.
     std::optional<int> flickFrame_;  ///< The plan's frame at which the cutback's flick began.
     AerialPlan air_;
+    std::map<std::string, int> tries_;  ///< By move.
+    float landedSpin_ = 0;              ///< Degrees, of the aerial that has just ended.
     int tubeFrames_ = 0;
     SurfMode lastMode_ = SurfMode::LieOnBoard;
 };

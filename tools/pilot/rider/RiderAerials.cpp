@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kRunUpFrames = 60;  ///< To turn up the face before it gives up.
 constexpr float kClimbAngle = 40;
+constexpr float kNearestRunUp = 1;  ///< From the crest: any nearer, it would climb over the top.
 constexpr float kClimbDot = -0.35f;
 constexpr float kSlotReach = 0.16f;  ///< From the jump button, as a share of the screen.
 /// The wheel's slots: below, to the right and above.
@@ -41,7 +42,7 @@ void Rider::GoForAerial(GameplayManager& run) {
     const SurfControllerNew& controller = *run.surfController;
     if (air_.framesInAir > 0) return EndAerial();
     if (!air_.isArmed) {
-        if (planFrames_ > kRunUpFrames) return EndAerial();
+        if (planFrames_ > kRunUpFrames || run.surfer->currentCrestDistance < kNearestRunUp) return EndAerial();
         if (controller.dotPointDown > kClimbDot) return SteerTo(-kClimbAngle, controller);
         return Arm(run);
     }
@@ -101,6 +102,7 @@ void Rider::WorkStick(GameplayManager& run) {
 void Rider::EndAerial() {
     fingers_.Place(Fingers::kThumb, {});
     fingers_.Place(Fingers::kWheel, {});
+    landedSpin_ = air_.spun;  // The landing may be graded a step after it is seen.
     air_ = {};
     plan_ = Plan::Carve;
 }

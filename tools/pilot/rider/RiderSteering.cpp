@@ -16,6 +16,9 @@ constexpr float kLongestStroke = 28;  ///< Pixels a frame.
 constexpr float kNearLane = 1;
 constexpr float kFarLane = 3.5f;
 constexpr float kCarveAngle = 32;  ///< The swivel angle held on each leg.
+constexpr float kPocketFront = 0.3f;  ///< Of the way from the sweet spot's front to its centre.
+constexpr float kLaneGain = 3;  ///< Degrees for each unit off the lane.
+constexpr float kHoldAngle = 8;
 
 // A cutback: down the face, a flick toward the curl, then the board is left to come round.
 constexpr float kDropAngle = 38;
@@ -28,11 +31,21 @@ constexpr int kComeRoundFrames = 45;
 }  // namespace
 
 void Rider::Carve(const Surfer& surfer, const SurfControllerNew& controller) {
+    // Carving gains speed, and speed carries the surfer out onto the shoulder: ahead of the pocket it only holds on.
+    const Vector3 pocket = surfer.GetSweetSpotValues();
+    if (surfer.waveT < Lerp(pocket.x, pocket.y, kPocketFront + Sloppiness(1.5f))) {
+        return HoldLane(controller.minCrestDistance + kNearLane + kFarLane / 2, surfer, controller);
+    }
     const float lane = surfer.currentCrestDistance;
     const float nearest = controller.minCrestDistance + kNearLane + Sloppiness(1.5f);
     if (lane < nearest) isCarvingDown_ = true;
     if (lane > nearest + kFarLane + Sloppiness(3)) isCarvingDown_ = false;
     SteerTo((isCarvingDown_ ? 1 : -1) * (kCarveAngle + Sloppiness(12)), controller);
+}
+
+void Rider::HoldLane(float lane, const Surfer& surfer, const SurfControllerNew& controller) {
+    const float angle = Clamp((lane - surfer.currentCrestDistance) * kLaneGain, -kHoldAngle, kHoldAngle);
+    SteerTo(angle + Sloppiness(10), controller);
 }
 
 void Rider::SteerTo(float angle, const SurfControllerNew& controller) {

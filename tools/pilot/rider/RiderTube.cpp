@@ -31,8 +31,8 @@ void TapButton(Fingers& fingers, const SceneObject* button) {
 /// Coasts until the curl catches up, then taps to go in.
 void Rider::WaitForTube(GameplayManager& run) {
     const Surfer& surfer = *run.surfer;
-    fingers_.Place(Fingers::kThumb, {});
     tubeFrames_ = 0;
+    SteerTo(Sloppiness(20), *run.surfController);
     if (surfer.tube.preparePipe) return TapButton(fingers_, run.ui->tapToPipeButton.Get());
     if (planFrames_ > kLongestWait || run.surfController->speed.behindSweetSpotTimer > kRiskyBalance) {
         plan_ = Plan::Carve;
