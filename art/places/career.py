@@ -69,8 +69,8 @@ SHAPE_SCORE = {"mellow": 1.0, "long_wall": 1.0, "point_break": 0.9, "beach_barre
                "slab": 0.8, "pool": 0.9}
 TUBES = {"beach_barrel", "heavy_barrel", "slab", "pool", "point_break"}
 # Objective kinds of each stage, in turn; the score always comes first. Every kind appears.
-PATTERNS = [("SWIVEL_TIME", "TRICK"), ("AERIAL", "NO_WIPEOUT"), ("PERFECT_TRICKS", "TRICK"),
-            ("CHAIN_TRICKS", "SWIVEL_TIME"), ("TRICK", "NO_WIPEOUT"), ("PIPE", "AERIAL"),
+PATTERNS = [("TRICK", "NO_WIPEOUT"), ("SWIVEL_TIME", "AERIAL"), ("PERFECT_TRICKS", "TRICK"),
+            ("CHAIN_TRICKS", "SWIVEL_TIME"), ("AERIAL", "NO_WIPEOUT"), ("PIPE", "TRICK"),
             ("PERFECT_TRICKS", "CHAIN_TRICKS"), ("NO_WIPEOUT", "AERIAL"), ("PIPE", "PERFECT_TRICKS")]
 # Tricks in the order a player meets them, with their names in the objectives list.
 TRICKS = [("Cutback", "Do a cutback"), ("FrontGrab", "Land a front grab"), ("BackGrab", "Land a back grab"),
