@@ -15,8 +15,8 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 # name, country, flag, waves text, fog, menu ambient; stages as (name, wave shape, time of day, surfed to the left)
 SPOTS = [
     ("Snapper Rocks", "Australia", "au", "Long sand-bottom walls with a barrel behind the rock", "#CFE2EE", "#8FA8BC",
-     [("Dawn Patrol", "long_wall", "morning", False), ("Behind the Rock", "point_break", "midday", False),
-      ("The Superbank", "beach_barrel", "sunset", False)]),
+     [("Dawn Patrol", "long_wall", "morning", False), ("Behind the Rock", "beach_barrel", "midday", False),
+      ("The Superbank", "point_break", "sunset", False)]),
     ("Trestles", "United States", "us", "A playful cobblestone peak that peels both ways", "#DDE0DA", "#9CA49A",
      [("Walk the Tracks", "mellow", "midday", False), ("Lowers Left", "mellow", "afternoon", True),
       ("Golden State", "long_wall", "sunset", False)]),

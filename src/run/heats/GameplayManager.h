@@ -127,7 +127,7 @@ public:
     void RegisterEvent(std::string_view eventName) override;
     void RegisterEventWithFloat(std::string_view eventName, float extraData) override;
     void PlaySound(std::string_view soundName) override;
-    bool IsTutorialActive() const override { return false; }
+    bool IsTutorialActive() const override;
 
     void OnCreate() override;
     void OnStart() override;
@@ -168,7 +168,7 @@ private:
 
     void StartWave(bool newHeat);
     /// Floats the letters of the current stage over the wave about to start.
-    void LayoutKelvaneLetters();
+    void LayoutKelvaneLetters(const WaveAnimation* shape);
     void DrawWaveSize();
     void StepWaveClock(float step);
     void MoveWave(float step);
