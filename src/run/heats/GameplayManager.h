@@ -29,6 +29,7 @@ class SoundDef;
 class SurfControllerNew;
 class Surfer;
 class SurfSpotData;
+class Template;
 class TextLabel;
 class WaveAnimation;
 class WaveGenerator;
@@ -83,6 +84,17 @@ public:
     std::array<float, kHeatsPerStage> heatScores{};
     float waveDisplacementX = 0;  ///< How far the wave moved across in the last step.
 
+    /// Where a brand-quest letter floats over this wave.
+    struct QuestLetterPlacement {
+        int letter = 0;  ///< 0 to 8.
+        bool found = false;
+        float waveTime = 0;
+        float heightOverCrest = 0;
+    };
+    std::vector<AssetRef<Template>> kelvaneQuestTemplates;  ///< By letter.
+    std::vector<Ref<SceneObject>> questLetters;             ///< Of the current wave, with their placements.
+    std::vector<QuestLetterPlacement> questPlacements;
+
     /// A finished heat, kept for the upload.
     struct Recording {
         float score = 0;
@@ -134,7 +146,7 @@ public:
             ambientSounds, material, farWavesMaterial, vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation,
             waveStretch, timeScaleZ, initialSurferStartDistance, startTime, masterWaveSpeed, waveSpeedX,
             sweetSpotElasticity, centerWaveOnSurfer, slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime,
-            recorder, playback, onlyUploadOnWifi)
+            recorder, playback, onlyUploadOnWifi, kelvaneQuestTemplates)
 
 private:
     struct WaveClock {
@@ -161,6 +173,7 @@ private:
     void EndRecording();
 
     void StartWave(bool newHeat);
+    void LayoutKelvaneLetters();
     void DrawWaveSize();
     void StepWaveClock(float step);
     void MoveWave(float step);

@@ -8,6 +8,7 @@
 #include "engine/math/Scalar.h"
 #include "ocean/WaveGenerator.h"
 #include "run/heats/GameplayManager.h"
+#include "run/hub/GameManager.h"
 #include "run/spots/SurfSpotData.h"
 #include "services/tutorial/TutorialManager.h"
 #include "surfer/body/Surfer.h"
@@ -26,6 +27,7 @@ std::string ShapeLabel(std::string name) {
 
 void GameplayManager::StartWave(bool newHeat) {
     clock_ = {.isRunning = true};
+    if (!GameManager::Instance() || GameManager::Instance()->gameMode != GameMode::MULTIPLAYER) LayoutKelvaneLetters();
     const TutorialGroup::WaveOverride* lesson = TutorialManager::GetOverrideWave();
     const AssetRef<WaveAnimation>& shape = lesson && lesson->waveProfile ? lesson->waveProfile : wave;
     water->SetWaveFinal(shape);
