@@ -29,12 +29,14 @@ class SoundDef;
 class SurfControllerNew;
 class Surfer;
 class SurfSpotData;
-class Template;
 class TextLabel;
 class WaveAnimation;
 class WaveGenerator;
 
 /// The rules of a stage: three timed heats on a wave whose clock follows the surfer, and the scoring of their moves.
+class KelvaneQuestLetter;
+class Template;
+
 class GameplayManager : public RunHost {
 public:
     Ref<WaveGenerator> water;
@@ -52,6 +54,8 @@ public:
     AssetRef<Material> material, farWavesMaterial, vertexColorMaterial;
     bool displayColors = false;
     bool debug = false;  ///< Ignores the hub's spot and stage.
+    std::vector<AssetRef<Template>> kelvaneQuestTemplates;  ///< The brand quest's letters, by their place in it.
+    std::vector<Ref<KelvaneQuestLetter>> questLetters;      ///< Those floating over this wave.
 
     // The wave. The stage and its spot replace these.
     AssetRef<WaveAnimation> wave;
@@ -83,17 +87,6 @@ public:
     float totalScore = 0;
     std::array<float, kHeatsPerStage> heatScores{};
     float waveDisplacementX = 0;  ///< How far the wave moved across in the last step.
-
-    /// Where a brand-quest letter floats over this wave.
-    struct QuestLetterPlacement {
-        int letter = 0;  ///< 0 to 8.
-        bool found = false;
-        float waveTime = 0;
-        float heightOverCrest = 0;
-    };
-    std::vector<AssetRef<Template>> kelvaneQuestTemplates;  ///< By letter.
-    std::vector<Ref<SceneObject>> questLetters;             ///< Of the current wave, with their placements.
-    std::vector<QuestLetterPlacement> questPlacements;
 
     /// A finished heat, kept for the upload.
     struct Recording {
@@ -143,10 +136,11 @@ public:
     void OnDestroy() override;
 
     REFLECT(GameplayManager, water, surfer, surfController, ui, fader, waveName, rtImage, rtResolution, rtDepth, lights,
-            ambientSounds, material, farWavesMaterial, vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation,
+            ambientSounds, material, farWavesMaterial, vertexColorMaterial, displayColors, debug,
+            kelvaneQuestTemplates, wave, waveScale, waveScaleVariation,
             waveStretch, timeScaleZ, initialSurferStartDistance, startTime, masterWaveSpeed, waveSpeedX,
             sweetSpotElasticity, centerWaveOnSurfer, slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime,
-            recorder, playback, onlyUploadOnWifi, kelvaneQuestTemplates)
+            recorder, playback, onlyUploadOnWifi)
 
 private:
     struct WaveClock {
@@ -173,7 +167,8 @@ private:
     void EndRecording();
 
     void StartWave(bool newHeat);
-    void LayoutKelvaneLetters();
+    /// Floats the letters of the current stage over the wave about to start.
+    void LayoutKelvaneLetters(const WaveAnimation* shape);
     void DrawWaveSize();
     void StepWaveClock(float step);
     void MoveWave(float step);

@@ -27,9 +27,11 @@ std::string ShapeLabel(std::string name) {
 
 void GameplayManager::StartWave(bool newHeat) {
     clock_ = {.isRunning = true};
-    if (!GameManager::Instance() || GameManager::Instance()->gameMode != GameMode::MULTIPLAYER) LayoutKelvaneLetters();
     const TutorialGroup::WaveOverride* lesson = TutorialManager::GetOverrideWave();
     const AssetRef<WaveAnimation>& shape = lesson && lesson->waveProfile ? lesson->waveProfile : wave;
+    if (GameManager::Instance() && GameManager::Instance()->gameMode != GameMode::MULTIPLAYER) {
+        LayoutKelvaneLetters(shape.get());
+    }
     water->SetWaveFinal(shape);
     if (waveName && shape) waveName->text = ShapeLabel(shape->name);
     if (spotData_) {

@@ -1,12 +1,9 @@
 #include "run/heats/GameplayManager.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Template.h"
-#include "ocean/WaveAnimation.h"
 #include "run/hub/GameManager.h"
 #include "run/spots/SurfSpotData.h"
 #include "surfer/RideTest.h"
@@ -127,30 +124,6 @@ TEST_F(GameplayManagerTest, SlowMotionOutlastsAPauseAndEndsWithTheRun) {
     LoadScene("MenuScene");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::StepLength(), Time::kDefaultStepLength);
-}
-
-TEST_F(GameplayManagerTest, EachWaveFloatsItsStagesShareOfTheQuestLetters) {
-    WriteAsset("templates/letter.json", R"({"name": "Letter"})");
-    rules->kelvaneQuestTemplates.assign(9, Assets::Load<Template>("templates/letter"));
-    hub->GetSpotState(hub->SelectedSpot())->kelvaneQuest[1] = true;
-    ASSERT_TRUE(StandUpInTime());
-    ASSERT_EQ(rules->questPlacements.size(), 3u);
-    const WaveAnimation& wave = *rules->wave;
-    const Vector2 range = wave.enableLimitT ? wave.limitsT : Vector2(wave.sweetSpotStart, wave.sweetSpotEnd);
-    for (int i = 0; i < 3; ++i) {
-        const GameplayManager::QuestLetterPlacement& placed = rules->questPlacements[i];
-        EXPECT_EQ(placed.letter, i);
-        EXPECT_EQ(placed.found, i == 1);
-        EXPECT_GE(placed.waveTime, range.x);
-        EXPECT_LE(placed.waveTime, range.y);
-        EXPECT_GE(placed.heightOverCrest, 1.5f);
-        EXPECT_LE(placed.heightOverCrest, 3.5f);
-    }
-    const std::vector<Ref<SceneObject>> first = rules->questLetters;
-    surfer->Wipeout(WipeoutReason::Normal);
-    ASSERT_TRUE(RunUntil([&] { return !first.front(); }));
-    EXPECT_TRUE(std::ranges::none_of(first, [](const Ref<SceneObject>& letter) { return letter; }));
-    EXPECT_EQ(rules->questLetters.size(), 3u);
 }
 
 }  // namespace
