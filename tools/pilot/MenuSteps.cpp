@@ -1,10 +1,27 @@
 #include "pilot/MenuSteps.h"
 
 #include "frontend/menu/MenusUIManager.h"
+#include "frontend/stages/Globe.h"
+#include "frontend/stages/StageSelection.h"
+#include "frontend/stages/StagesScrollView.h"
 #include "run/hub/GameManager.h"
+#include "services/tutorial/TutorialManager.h"
 
 namespace driftline {
 namespace {
+
+constexpr float kStageListPatience = 15;
+
+/// The list has faded in and scrolled to the selected spot, and the globe is still. Unless a tutorial is running,
+/// the spot's cell has opened by itself.
+bool IsStageListSettled() {
+    const auto* panel = MenusUIManager::Instance()->stagesPanel->GetComponent<StageSelection>();
+    if (!panel->scrollView || panel->firstOpen || panel->globe->lookAtSpotRoutine) return false;
+    if (panel->scrollView->focusCellRoutine.IsRunning()) return false;
+    const std::vector<StageCell*> cells = panel->scrollView->Cells();
+    return TutorialManager::isTutorialActive() ||
+           std::ranges::any_of(cells, [](const StageCell* cell) { return cell->IsOpen(); });
+}
 
 bool AreMenusUncovered() {
     return MenusUIManager::Instance() && !MenusUIManager::Instance()->IsFaderActive();
@@ -31,6 +48,15 @@ void PretendStars(int stars) {
 void AwaitScreen(Pilot& pilot, MenuPanel screen) {
     const auto isShown = [&] { return AreMenusUncovered() && MenusUIManager::Instance()->CurrentPanel() == screen; };
     pilot.RunUntil(isShown, EnumName(screen));
+}
+
+}  // namespace driftline
+
+namespace driftline {
+
+void AwaitStageList(Pilot& pilot) {
+    AwaitScreen(pilot, MenuPanel::STAGE_SELECT);
+    pilot.RunUntil(IsStageListSettled, "the stage list", kStageListPatience);
 }
 
 }  // namespace driftline

@@ -1,12 +1,12 @@
 #include "frontend/menu/MenusUIManager.h"
-#include "frontend/stages/Globe.h"
-#include "frontend/stages/StageSelection.h"
-#include "frontend/stages/StagesScrollView.h"
 #include "pilot/Commands.h"
 #include "pilot/Hand.h"
 #include "pilot/MenuSteps.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hub/GameManager.h"
+#include "services/tutorial/TutorialEvent.h"
+#include "services/tutorial/TutorialManager.h"
+#include "engine/scene/Scenes.h"
 
 namespace driftline {
 namespace {
@@ -14,21 +14,14 @@ namespace {
 using enum MenuPanel;
 
 constexpr float kSettleSeconds = 1;
-constexpr float kStageListPatience = 15;
 constexpr float kRunToWaterSeconds = 1.2f;
 /// Three heats with their banners and results, with nobody riding: the timer stands still after each fall.
 constexpr float kStagePatience = 720;
 
-/// The list has faded in, opened the selected spot's cell and turned the globe to it.
-bool IsStageListSettled() {
-    const MenusUIManager* menus = MenusUIManager::Instance();
-    if (!menus || !menus->stagesPanel) return false;
-    const auto* panel = menus->stagesPanel->GetComponent<StageSelection>();
-    if (!panel || !panel->scrollView || panel->firstOpen || panel->globe->lookAtSpotRoutine) return false;
-    for (const StageCell* cell : panel->scrollView->Cells()) {
-        if (cell->IsOpen()) return true;
-    }
-    return false;
+int CountTutorialsDone() {
+    const auto steps = Scenes::Root().GetComponentsInChildren<TutorialEvent>(true);
+    return static_cast<int>(std::ranges::count_if(
+        steps, [](const TutorialEvent* step) { return TutorialManager::IsTutorialDone(step->Object().name); }));
 }
 
 class Tour {
@@ -69,8 +62,10 @@ public:
 
     void Career() {
         hand_.Tap("CareerButton");
-        AwaitStageList("stage_select");
-        hand_.Tap("StageRow/GoButton");
+        ShowStageList("stage_select");
+        // A tutorial leaves the cell for the player to open.
+        if (!hand_.TryTap("StageRow0")) hand_.Tap("StageCell");
+        hand_.Tap("StageRow0");
         pilot_.RunSeconds(kRunToWaterSeconds);
         pilot_.Shoot("run_to_water");
         screens_.push_back("GO_SURF");
@@ -82,18 +77,16 @@ public:
                 return MenusUIManager::Instance() != nullptr;
             },
             "the end of the stage", kStagePatience);
-        AwaitStageList("stage_select_after_run");
+        ShowStageList("stage_select_after_run");
     }
 
     Report Result() const {
-        // PLUG(tutorial): the number of tutorials done.
-        return {{"screens", ListOf(screens_)}, {"tutorialsDone", {0.0}}};
+        return {{"screens", ListOf(screens_)}, {"tutorialsDone", {static_cast<double>(CountTutorialsDone())}}};
     }
 
 private:
-    void AwaitStageList(const char* picture) {
-        AwaitScreen(pilot_, STAGE_SELECT);
-        pilot_.RunUntil(IsStageListSettled, "the stage list", kStageListPatience);
+    void ShowStageList(const char* picture) {
+        AwaitStageList(pilot_);
         Visit(picture);
     }
 
