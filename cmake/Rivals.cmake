@@ -74,3 +74,4 @@ add_custom_command(OUTPUT ${rivals_folder}/rivals.json
 add_custom_target(house_rivals ALL DEPENDS ${rivals_folder}/rivals.json)
 # Built first, but not a reason to ride again.
 add_dependencies(house_rivals driftline-pilot)
+install(DIRECTORY ${rivals_folder}/ DESTINATION share/driftline/rivals)
