@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
+#include "frontend/customization/CustomizationPanel.h"
 #include "frontend/menu/MenusUIManager.h"
 #include "run/boot/LoadingAnalysis.h"
 #include "run/hub/GameManager.h"
@@ -63,7 +64,9 @@ void MenusUIManager::QuickPlayBtnPressed() {
 
 void MenusUIManager::GoToBoardEditScreenAction(const SurfSpotData* spotData) {
     menuPresentation->InstantiateSurfSpot("");
-    // PLUG(wardrobe): pCamera->FocusCameraZone(NONE);
+    if (customizePanel && customizePanel->playerCamera) {
+        customizePanel->playerCamera->FocusCameraZone(PlayerMenuCamera::FocusZone::NONE);
+    }
     ShowBoardEditScreen(spotData);
 }
 
