@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataNode.h"
 #include "pilot/Pilot.h"
+#include "run/hub/GameMode.h"
 
 namespace driftline {
 
@@ -14,11 +15,33 @@ inline DataNode ListOf(const std::vector<std::string>& names) {
     return {list};
 }
 
+/// An argument that the game's data refuses, such as a spot that doesn't exist.
+struct BadArgument : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+struct RideOptions {
+    std::string spot = "Snapper Rocks";
+    int stage = 1;  ///< From 1.
+    GameMode mode = GameMode::QUICK_SURF;
+    float skill = 1;  ///< 0 never touches the wave; 1 rides as well as the rider can.
+    std::filesystem::path bundle;  ///< Recordings of an opponent to race.
+};
+
+/// Plays the three heats of a stage through touches, taps through their results and stops at the menus.
+Report Ride(Pilot& pilot, const RideOptions& options);
+
+/// Rides a stage drawn and uncapped, and times `seconds` of frames once each heat is under way.
+Report Bench(Pilot& pilot, const RideOptions& ride, float seconds);
+
 /// Pictures every item of the gear catalogue on a surfer, and a strip of every animation state.
 Report ShowLooks(Pilot& pilot);
 
 /// Starts on the main menu, with that many stars, and pictures what each tap leads to.
 Report ShowMenu(Pilot& pilot, const std::vector<std::string>& widgets, int stars);
+
+/// A first launch, then every screen by taps.
+Report RunTour(Pilot& pilot);
 
 /// Lets random fingers loose for that many game minutes. Throws Stuck at an error or a dead end.
 Report RunMonkey(Pilot& pilot, float minutes, int stars);

@@ -17,6 +17,7 @@ void AddOptions(CLI::App& app, PilotOptions& options) {
     app.add_option("--seed", options.seed, "The seed of the game's random numbers")->option_text("N");
     app.add_option("--size", options.size, "The screen's size")->option_text("WxH")->check(LaunchOptions::CheckSize);
     app.add_option("--shots", options.shots, "Save pictures here")->option_text("DIR");
+    app.add_option("--audio", options.audio, "Record the sound as a WAV file")->option_text("FILE");
 }
 
 int Run(const Command& command, const PilotOptions& options) {
@@ -25,6 +26,9 @@ int Run(const Command& command, const PilotOptions& options) {
         Pilot pilot(options);
         std::cout << DataNode{command(pilot)}.ToJson() << '\n';
         return pilot.log.Errors().empty() ? 0 : 1;
+    } catch (const BadArgument& error) {
+        std::cerr << "driftline-pilot: " << error.what() << '\n';
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << "driftline-pilot: " << error.what() << '\n';
         return 1;
@@ -49,6 +53,10 @@ int main(int argc, char** argv) {
     showMenu->add_option("--stars", stars, "Pretend to have this many")->check(CLI::NonNegativeNumber);
     showMenu->callback([&] { command = [&](Pilot& pilot) { return ShowMenu(pilot, widgets, stars); }; });
 
+    app.add_subcommand("tour", "Launch for the first time, then visit every screen by taps")->callback([&] {
+        command = RunTour;
+    });
+
     float minutes = 1;
     CLI::App* monkey = app.add_subcommand("monkey", "Touch at random, and stop at an error or a dead end");
     monkey->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
@@ -61,6 +69,30 @@ int main(int argc, char** argv) {
     showScene->add_option("name", scene, "Such as dev/lit")->required();
     showScene->add_option("--seconds", seconds, "How long to play it first")->check(CLI::NonNegativeNumber);
     showScene->callback([&] { command = [&](Pilot& pilot) { return ShowScene(pilot, scene, seconds); }; });
+    RideOptions ride;
+    const std::map<std::string, GameMode> modes{
+        {"career", GameMode::CAREER}, {"quick", GameMode::QUICK_SURF}, {"multiplayer", GameMode::MULTIPLAYER}};
+    CLI::App* rideCommand = app.add_subcommand("ride", "Play a stage's three heats through touches");
+    rideCommand->add_option("--spot", ride.spot, "Such as \"Snapper Rocks\"")->option_text("NAME")->required();
+    rideCommand->add_option("--stage", ride.stage, "From 1")->option_text("N")->required();
+    rideCommand->add_option("--mode", ride.mode, "career, quick or multiplayer")
+        ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case))
+        ->default_str("quick");
+    rideCommand->add_option("--skill", ride.skill, "0 never touches the wave, 1 rides best")->check(CLI::Range(0.0, 1.0));
+    rideCommand->add_option("--bundle", ride.bundle, "An opponent's recordings to race")->option_text("FILE");
+    rideCommand->callback([&] { command = [&](Pilot& pilot) { return Ride(pilot, ride); }; });
+
+    float benchSeconds = 30;
+    CLI::App* bench = app.add_subcommand("bench", "Time a drawn ride, after a warm-up");
+    bench->add_option("--spot", ride.spot, "Such as \"Teahupoo\"")->option_text("NAME");
+    bench->add_option("--stage", ride.stage, "From 1")->option_text("N");
+    bench->add_option("--seconds", benchSeconds, "Of measured game time")->check(CLI::PositiveNumber);
+    bench->callback([&] {
+        // As the game's window draws: multisampling only on a graphics card.
+        options.antialiasing = Antialiasing::OnHardware;
+        command = [&](Pilot& pilot) { return Bench(pilot, ride, benchSeconds); };
+    });
+
     app.add_subcommand("waves", "Picture every wave shape")->callback([&] { command = ShowWaves; });
 
     try {

@@ -1,5 +1,7 @@
 #include "pilot/Pilot.h"
 
+#include <chrono>
+
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -13,15 +15,27 @@ Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
     Screen::SetWindowSize(options_.Size());
     Service<BackendLink>().serverUrl = options_.server;
     Service<BackendLink>().lockstep = true;
+    if (!options_.audio.empty()) recorder_.emplace(options_.audio);
 }
 
 Pilot::~Pilot() {
+    recorder_.reset();
     engine_->Quit();
 }
 
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
 void Pilot::LoadScene(std::string_view name) {
+    const auto start = std::chrono::steady_clock::now();
     Scenes::Load(name);
     RunFrames();
+    lastLoadSeconds = SecondsSince(start);
 }
 
 void Pilot::RunFrames(int count) {
@@ -29,7 +43,11 @@ void Pilot::RunFrames(int count) {
         if (beforeFrame) beforeFrame();
         ++frames_;
         clock_.Advance(1.0 / Time::TargetFrameRate());
+        const auto start = std::chrono::steady_clock::now();
         engine_->Frame();
+        lastFrameSeconds = SecondsSince(start);
+        if (recorder_) recorder_->Listen(1.0 / Time::TargetFrameRate());
+        if (afterFrame) afterFrame();
     }
 }
 
@@ -50,11 +68,22 @@ void Pilot::RunUntil(const std::function<bool()>& reached, std::string_view awai
     throw Stuck(fmt::format("stuck in {}: waited {} s for {}", Scenes::CurrentName(), patience, awaited));
 }
 
-Picture Pilot::Draw() {
+FrameRenderer& Pilot::Renderer() {
     if (!window_) window_.emplace(Window::Options{.offscreen = true});
     if (!renderer_) renderer_.emplace(options_.antialiasing);
+    return *renderer_;
+}
+
+Picture Pilot::Draw() {
     const glm::ivec2 size = Screen::WindowSize();
-    return renderer_->Device().Read(renderer_->Draw(size.x, size.y));
+    return Renderer().Device().Read(Renderer().Draw(size.x, size.y));
+}
+
+int Pilot::Render() {
+    const glm::ivec2 size = Screen::WindowSize();
+    Renderer().Draw(size.x, size.y);
+    Renderer().Device().Finish();
+    return Renderer().Device().TakeDrawCalls();
 }
 
 void Pilot::Shoot(std::string_view name) {

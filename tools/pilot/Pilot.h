@@ -6,6 +6,7 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameRenderer.h"
+#include "pilot/AudioRecorder.h"
 
 namespace driftline {
 
@@ -13,6 +14,8 @@ struct PilotOptions : LaunchOptions {
     uint64_t seed = 1;
     /// Where pictures go; without it nothing is drawn.
     std::filesystem::path shots;
+    /// Where what the game plays goes, as a WAV file; without it the game is silent.
+    std::filesystem::path audio;
     Antialiasing antialiasing = Antialiasing::Always;
 };
 
@@ -42,14 +45,23 @@ public:
 
     /// The screen as it is now.
     Picture Draw();
+    /// Draws the screen and waits for it, without reading it back. Returns the number of draw calls.
+    int Render();
     /// Saves the screen as `name`.png, if pictures were asked for.
     void Shoot(std::string_view name);
 
     LogCapture log;
     /// Optional. It may touch the screen but must not run frames.
     std::function<void()> beforeFrame;
+    /// Optional, after each frame. It may draw but must not run frames.
+    std::function<void()> afterFrame;
+    /// Real seconds that the engine took over the last frame, and over the last scene load.
+    double lastFrameSeconds = 0;
+    double lastLoadSeconds = 0;
 
 private:
+    FrameRenderer& Renderer();
+
     PilotOptions options_;
     TemporaryFolder scratch_;
     VirtualClock clock_;
@@ -58,6 +70,7 @@ private:
     std::optional<Window> window_;
     std::optional<Engine> engine_;
     std::optional<FrameRenderer> renderer_;
+    std::optional<AudioRecorder> recorder_;
 };
 
 }  // namespace driftline

@@ -19,11 +19,12 @@ struct Client::Call {
 
     Answer Perform(Transport& transport) const {
         Answer received;
-        if (!fault.error || fault.reachesService) {
+        if ((!fault.error && !fault.answer) || fault.reachesService) {
             const WireRequest wire{std::string(OperationOf(request)), EncodeRequest(request), gameToken, accessToken};
             received = DecodeAnswer(request, transport.Exchange(wire));
         }
-        return fault.error ? Error{*fault.error, "Injected fault"} : received;
+        if (fault.error) return Error{*fault.error, "Injected fault"};
+        return fault.answer.value_or(received);
     }
 };
 

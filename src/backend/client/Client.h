@@ -17,8 +17,9 @@ namespace driftline::backend {
 /// What goes wrong with one request on purpose.
 struct Fault {
     std::optional<ErrorCode> error;  ///< Answered in place of the service's answer.
-    bool reachesService = false;     ///< With `error`: the request is carried out and only its answer is lost.
+    bool reachesService = false;     ///< With either: the request is carried out and only its answer is lost.
     int delayFrames = 0;
+    std::optional<Answer> answer;  ///< Like `error`, for an answer of another kind.
 };
 
 /// The game's end of the service. A worker thread sends requests in order; `Deliver` runs their callbacks.

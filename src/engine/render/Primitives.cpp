@@ -6,8 +6,8 @@
 namespace driftline::Primitives {
 namespace {
 
-constexpr int kSphereMeridians = 33;
-constexpr int kSphereParallels = 17;
+constexpr int kSphereMeridians = 97;  // smooth enough for the globe of the stage screen
+constexpr int kSphereParallels = 49;
 
 /// A grid whose vertices `place` positions from their texture coordinates.
 template <class Place>

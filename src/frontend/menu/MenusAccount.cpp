@@ -96,7 +96,7 @@ void MenusUIManager::EvaluateScreensAfterLogin() {
 }
 
 void MenusUIManager::OnFacebookConnect() {
-    // PLUG(lead): NetworkManager::Instance()->LinkToFacebook();
+    NetworkManager::Instance()->LinkToFacebook();
 }
 
 void MenusUIManager::TestButtonPressed() {

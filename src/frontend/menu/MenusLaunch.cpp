@@ -64,9 +64,12 @@ void MenusUIManager::QuickPlayBtnPressed() {
 
 void MenusUIManager::GoToBoardEditScreenAction(const SurfSpotData* spotData) {
     menuPresentation->InstantiateSurfSpot("");
-    if (customizePanel && customizePanel->playerCamera) {
-        customizePanel->playerCamera->FocusCameraZone(PlayerMenuCamera::FocusZone::NONE);
+    // The board is chosen on the customization panel; a menu without one goes straight to the water.
+    if (!customizePanel) {
+        optimization->ShowVisibilityObjects({MenusOptimization::VisibilityObj::SURFER, MenusOptimization::VisibilityObj::SURF_SPOT});
+        return GoToSurfAction(spotData);
     }
+    if (customizePanel->playerCamera) customizePanel->playerCamera->FocusCameraZone(PlayerMenuCamera::FocusZone::NONE);
     ShowBoardEditScreen(spotData);
 }
 

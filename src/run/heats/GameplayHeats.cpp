@@ -1,10 +1,12 @@
 #include "engine/canvas/Image.h"
+#include "engine/canvas/TextLabel.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/save/SaveSystem.h"
 #include "ocean/WaveGenerator.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hub/GameManager.h"
+#include "run/hud/HeatCounter.h"
 #include "run/hud/IngameUIManager.h"
 #include "run/spots/SurfSpotData.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -42,10 +44,14 @@ Sequence GameplayManager::FadeCR(Color target, float time, std::function<void()>
     if (onEnd) onEnd();
 }
 
+// The fades run beside the waits; neither is awaited.
 Sequence GameplayManager::WaitStartWave(bool newHeat) {
-    FadeTo(kBlack, kFadeOutSeconds);
+    if (waveName) waveName->text.clear();
+    FadeTo(kBlack, kFadeOutSeconds, [this] {
+        if (processRecording) RecordHeat();
+    });
     co_await Wait::RealSeconds(kDarkRealSeconds);
-    FadeTo(kClear, kFadeInSeconds);
+    FadeTo(kClear, kFadeInSeconds, [this] { HeatCounter::SetHeat(nHeat + 1); });
     water->SetTime(0);
     clock_.isRunning = false;
     co_await Wait::Seconds(startTime);
@@ -97,12 +103,14 @@ Sequence GameplayManager::RestartCR(bool newHeat) {
 
 void GameplayManager::EndHeat() {
     heatScores.at(nHeat++) = score;
+    EndRecording();
     const bool isLast = nHeat == kHeatsPerStage;
     const StageScore stage = isLast ? CalculateFinalScore(heatScores) : StageScore();
     if (isLast) totalScore = stage.total;
+    PlaySound(isLast ? "Fanfare" : "Horn");
     ui->ShowEndHeatUI(isLast, score, stage);
 
-    if (LevelState* state = StageState()) objectives_.EvaluateHeatEnd(*state, wipeoutCounter);
+    if (LevelState* state = StageState(); state && objectives_.EvaluateHeatEnd(*state, wipeoutCounter)) ObjectiveMet();
     wipeoutCounter = 0;
     if (!isLast) score = 0;
 }
@@ -119,7 +127,8 @@ void GameplayManager::HeatContinueButtonPressed() {
 
 void GameplayManager::EndStage() {
     if (spotData_) {
-        const GameManager& hub = *GameManager::Instance();
+        GameManager& hub = *GameManager::Instance();
+        if (hub.gameMode != GameMode::QUICK_SURF) hub.enforcePanel = MenuPanel::STAGE_SELECT;
         LevelState& state = *StageState();
         state.playerHighscore = std::max(state.playerHighscore, totalScore);
         AnalyticsManager::RegisterLevel(spotData_->spotName, spotData_->spotIndex, hub.currentSpotStage, false, false);
@@ -130,7 +139,7 @@ void GameplayManager::EndStage() {
             SaveSystem::Save(0.0f);
         }
     }
-    FadeTo(kBlack, kStageEndFadeSeconds, [] { Scenes::Load("MenuScene"); });
+    FadeTo(kBlack, kStageEndFadeSeconds, [this] { LeaveStage(); });
 }
 
 }  // namespace driftline

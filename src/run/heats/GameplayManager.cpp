@@ -1,16 +1,28 @@
 #include "run/heats/GameplayManager.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/canvas/TextLabel.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/core/Log.h"
+#include "engine/math/Scalar.h"
+#include "framework/screen/QKCamerasManager.h"
+#include "surfer/camera/SurfCamera2.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Scenes.h"
 #include "ocean/WaveGenerator.h"
+#include "run/ghost/PlaybackManager.h"
+#include "run/ghost/RecordManager.h"
 #include "run/hub/GameManager.h"
 #include "run/hud/IngameUIManager.h"
+#include "run/hud/ObjectivesUI.h"
 #include "run/spots/SpotsPresentation.h"
 #include "run/spots/SurfSpotData.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -24,6 +36,7 @@ namespace {
 
 constexpr float kAmbientFadeSeconds = 1;
 constexpr int kNoLight = -1;
+constexpr float kObjectivesSeconds = 5;
 
 }  // namespace
 
@@ -38,6 +51,8 @@ void GameplayManager::OnCreate() {
     initialFixedTimestep_ = Time::StepLength();
     ActivateLight(kNoLight);
     if (!surfer) surfer = Scenes::FindComponent<Surfer>();
+    if (!recorder) recorder = GetComponentInChildren<RecordManager>();
+    if (!playback) playback = GetComponentInChildren<PlaybackManager>();
     if (!debug && GameManager::Instance()) TakeStageSettings();
 
     waveMeshStartPoint_ = water->Object().Position();
@@ -70,6 +85,25 @@ void GameplayManager::TakeStageSettings() {
     objectives_ = StarObjectives(stage.starRequirements);
 }
 
+// Drawing into a texture lets a left be shown as the right that it is played as.
+void GameplayManager::SetupRenderTarget() {
+    if (!rtImage) return;
+    SurfCamera2* director = SurfCamera2::Instance();
+    if (!director) {
+        Log::Error("Can't find camera for render target setup!");
+        return;
+    }
+    if (QKCamerasManager* screens = QKCamerasManager::Instance()) screens->CalculateScreenSizes();
+    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    const int width = RoundToInt(rtResolution.x * (aspect / (rtResolution.x / rtResolution.y)));
+    const auto target = std::make_shared<RenderTexture>(width, static_cast<int>(rtResolution.y), rtDepth);
+    target->name = "Gameplay Render Target";
+    director->GetComponent<Camera>()->targetTexture = target;
+    if (director->actualPipeCamera) director->actualPipeCamera->targetTexture = target;
+    rtImage->texture = target;
+    rtImage->Object().SetActive(true);
+}
+
 void GameplayManager::OnStart() {
     if (spotData_ && !NetworkManager::Instance()) {
         // Opened on its own, the scene is announced only a frame from now.
@@ -80,7 +114,14 @@ void GameplayManager::OnStart() {
         AnalyticsManager::RegisterLevel(spotData_->spotName, spotData_->spotIndex,
                                         GameManager::Instance()->currentSpotStage, true, false);
     }
+    // The camera director makes itself known at its creation, which may come after this one's.
+    SetupRenderTarget();
     if (LevelState* state = StageState()) state->ResetTempStars();
+    playerBestMove = {.score = 0};
+    openTricks_.onDiscard = [this](const ExecutedTrick& trick) { ui->DropScoreUI(trick); };
+    ui->objectivesUI->UpdateObjectives(true);
+    ui->objectivesUI->HideObjectives();
+    ui->objectivesUI->ShowObjectives(kObjectivesSeconds);
     water->SetTime(0);
     for (const AssetRef<SoundDef>& sound : ambientSounds) SoundManager::FadeIn(sound, kAmbientFadeSeconds);
 }
@@ -97,6 +138,8 @@ void GameplayManager::OnStep() {
 }
 
 void GameplayManager::OnFrame() {
+    // The spot's scenery may say that the stage is a left after set-up.
+    if (rtImage) rtImage->uvRect = surfToLeft ? Rect{1, 0, -1, 1} : Rect{0, 0, 1, 1};
     if (heatTimeRemaining > 0) UpdateShowTime();
     if (Input::WasPressed(Key::Back)) Service<Device>().quitRequested = true;
 }

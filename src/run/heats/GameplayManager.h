@@ -7,11 +7,13 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/platform/Files.h"
 #include "run/heats/BaseScores.h"
 #include "run/heats/OpenTricks.h"
 #include "run/heats/ShowtimeMeter.h"
 #include "run/heats/StageScore.h"
 #include "run/heats/StarObjectives.h"
+#include "run/ghost/ScoreEvent.h"
 #include "surfer/host/RunHost.h"
 
 namespace driftline {
@@ -20,10 +22,14 @@ class Image;
 class IngameUIManager;
 class Light;
 class Material;
+class PlaybackManager;
+class RawImage;
+class RecordManager;
 class SoundDef;
 class SurfControllerNew;
 class Surfer;
 class SurfSpotData;
+class TextLabel;
 class WaveAnimation;
 class WaveGenerator;
 
@@ -35,6 +41,11 @@ public:
     Ref<SurfControllerNew> surfController;
     Ref<IngameUIManager> ui;
     Ref<Image> fader;
+    Ref<TextLabel> waveName;  ///< May be empty: shows the wave shape's name, for tuning.
+    /// May be empty. When set, the cameras draw into a texture that it shows, mirrored on a left.
+    Ref<RawImage> rtImage;
+    Vector2 rtResolution{1280, 720};  ///< Its height, and its width on a 16:9 screen.
+    int rtDepth = 24;
     std::vector<Ref<Light>> lights;  ///< One for each LightEnum.
     std::vector<AssetRef<SoundDef>> ambientSounds;
     AssetRef<Material> material, farWavesMaterial, vertexColorMaterial;
@@ -70,6 +81,19 @@ public:
     float score = 0;  ///< Of this heat.
     float totalScore = 0;
     std::array<float, kHeatsPerStage> heatScores{};
+    float waveDisplacementX = 0;  ///< How far the wave moved across in the last step.
+
+    /// A finished heat, kept for the upload.
+    struct Recording {
+        float score = 0;
+        Bytes recording;  ///< Compressed.
+    };
+    Ref<RecordManager> recorder;
+    Ref<PlaybackManager> playback;
+    bool onlyUploadOnWifi = true;
+    std::vector<Recording> heatRecordings;
+    bool processRecording = false;  ///< A finished heat's recording waits to be stored.
+    ScoreEvent playerBestMove;      ///< The largest single addition of the run.
 
     static GameplayManager* Instance() { return instance_; }
 
@@ -83,6 +107,10 @@ public:
     float CurrentSlowMotion() const { return currentSlowMotion_; }
     /// Any other index leaves all the lights off.
     void ActivateLight(int index);
+    /// Stores the recorder's last recording in `heatRecordings`.
+    void RecordHeat();
+    /// Sends the stage's score and recordings, if they beat the best that was sent.
+    void Upload();
 
     /// `modifier` never changes the points.
     void AddScore(Score type, float modifier) override;
@@ -102,10 +130,11 @@ public:
     void OnFrame() override;
     void OnDestroy() override;
 
-    REFLECT(GameplayManager, water, surfer, surfController, ui, fader, lights, ambientSounds, material,
-            farWavesMaterial, vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation,
+    REFLECT(GameplayManager, water, surfer, surfController, ui, fader, waveName, rtImage, rtResolution, rtDepth, lights,
+            ambientSounds, material, farWavesMaterial, vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation,
             waveStretch, timeScaleZ, initialSurferStartDistance, startTime, masterWaveSpeed, waveSpeedX,
-            sweetSpotElasticity, centerWaveOnSurfer, slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime)
+            sweetSpotElasticity, centerWaveOnSurfer, slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime,
+            recorder, playback, onlyUploadOnWifi)
 
 private:
     struct WaveClock {
@@ -115,6 +144,7 @@ private:
     };
 
     void TakeStageSettings();
+    void SetupRenderTarget();
     /// Null without a hub.
     static LevelState* StageState();
 
@@ -126,6 +156,9 @@ private:
     void StepHeatTimer(float step);
     void EndHeat();
     void EndStage();
+    void LeaveStage();
+    void StartRecordings(bool newHeat);
+    void EndRecording();
 
     void StartWave(bool newHeat);
     void DrawWaveSize();
@@ -134,6 +167,9 @@ private:
     void StepSlowMotion(float step);
 
     void AddShowtimePoints(float points);
+    /// Refreshes the list when a test has passed.
+    void ObjectiveMet();
+    void PlayTrickSound(Score moveType, MovePerformance movePerformance);
     void UpdateShowTime();
 
     static inline Ref<GameplayManager> instance_;

@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "run/ghost/RecordManager.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hud/AerialUI.h"
 #include "run/hud/IngameUIManager.h"
+#include "run/hud/ObjectivesUI.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/control/SurfControllerNew.h"
@@ -30,7 +32,9 @@ void GameplayManager::AddScore(Score type, float) {
         degrees = std::abs(SpinSpeed(*surfController)) * spin;
         points *= spin / surfController->maxAerialRotation;
     }
-    openTricks_.Add(type, points, degrees, Time::Now());
+    const ExecutedTrick& trick = openTricks_.Add(type, points, degrees, Time::Now());
+    if (points > 0 && type != Score::Surfing) ui->ShowScoreUI(trick);
+    if (points > playerBestMove.score) playerBestMove = {RecordManager::GetTimestamp(), type, points};
     AddScore(openTricks_.VarietyBonus(), 1);
 }
 
@@ -41,20 +45,38 @@ void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePe
         return;
     }
     trick->SetFinalScore(performanceMult, surfController->chainMultiplier);
+    ui->EndScoreUI(*trick, movePerformance);
     if (!scoreLock) {
         score += trick->score;
         totalScore += trick->score;
     }
     ui->UpdateTotalScore();
+    PlayTrickSound(moveType, movePerformance);
+    if (recorder) recorder->RecordScoreEvent(moveType, trick->score);
     if (!showtimeLock) AddShowtimePoints(trick->scoreForShowtime);
     if (LevelState* state = StageState()) {
-        objectives_.EvaluateMove(*state, *trick, movePerformance, surfer->lastGrabType);
-        objectives_.EvaluateScore(*state, score);
+        const bool moveMet = objectives_.EvaluateMove(*state, *trick, movePerformance, surfer->lastGrabType);
+        if (moveMet | objectives_.EvaluateScore(*state, score)) ObjectiveMet();
     }
 }
 
+void GameplayManager::ObjectiveMet() {
+    ui->objectivesUI->UpdateObjectives(false);
+}
+
+void GameplayManager::PlayTrickSound(Score moveType, MovePerformance movePerformance) {
+    // Riding the face scores all the time; a sound is for a move that stands out.
+    if (moveType == Score::Surfing || movePerformance == MovePerformance::FAIL) return;
+    PlaySound(movePerformance == MovePerformance::PERFECT ? "Perfect" : "Trick");
+}
+
 void GameplayManager::AddShowtimePoints(float points) {
-    if (showtime.AddPoints(points, false)) AnalyticsManager::RegisterEvent("ShowtimeFull");
+    if (showtime.AddPoints(points, false)) {
+        AnalyticsManager::RegisterEvent("ShowtimeFull");
+        PlaySound("Showtime");
+    } else {
+        ui->FlashShowTimeBar();
+    }
     AnalyticsManager::RegisterEvent("ShowtimeGain");
     isShowtime = showtime.IsShowtime();
 }
@@ -67,15 +89,21 @@ void GameplayManager::UpdateShowTime() {
 }
 
 void GameplayManager::EvaluatePipeTimeForStars(float pipeTime) {
-    if (LevelState* state = StageState()) objectives_.EvaluatePipeTime(*state, pipeTime);
+    if (LevelState* state = StageState()) {
+        if (objectives_.EvaluatePipeTime(*state, pipeTime)) ObjectiveMet();
+    }
 }
 
 void GameplayManager::EvaluateSwivelTime(float swivelTime) {
-    if (LevelState* state = StageState()) objectives_.EvaluateSwivelTime(*state, swivelTime);
+    if (LevelState* state = StageState()) {
+        if (objectives_.EvaluateSwivelTime(*state, swivelTime)) ObjectiveMet();
+    }
 }
 
 void GameplayManager::EvaluateChainForStars(float chainTime, int chainTricks) {
-    if (LevelState* state = StageState()) objectives_.EvaluateChain(*state, chainTime, chainTricks);
+    if (LevelState* state = StageState()) {
+        if (objectives_.EvaluateChain(*state, chainTime, chainTricks)) ObjectiveMet();
+    }
 }
 
 }  // namespace driftline

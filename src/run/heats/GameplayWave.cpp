@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/canvas/TextLabel.h"
 #include "engine/core/Time.h"
 #include "engine/math/Scalar.h"
 #include "ocean/WaveGenerator.h"
@@ -12,10 +13,20 @@
 #include "surfer/camera/SurfCamera2.h"
 
 namespace driftline {
+namespace {
+
+std::string ShapeLabel(std::string name) {
+    constexpr std::string_view kSuffix = "Profile_Final";
+    for (std::size_t at; (at = name.find(kSuffix)) != std::string::npos;) name.erase(at, kSuffix.size());
+    return name;
+}
+
+}  // namespace
 
 void GameplayManager::StartWave(bool newHeat) {
     clock_ = {.isRunning = true};
     water->SetWaveFinal(wave);
+    if (waveName && wave) waveName->text = ShapeLabel(wave->name);
     if (spotData_) {
         Log::Info("Initializing spot {}", spotData_->spotName);
         if (newHeat) {
@@ -28,6 +39,7 @@ void GameplayManager::StartWave(bool newHeat) {
     } else {
         Log::Info("No spot data!");
     }
+    StartRecordings(newHeat);
 
     water->Object().SetPosition(waveMeshStartPoint_);
     water->SetTime(0);
@@ -62,9 +74,11 @@ void GameplayManager::StepWaveClock(float step) {
 
 void GameplayManager::MoveWave(float step) {
     Vector3 position = water->Object().Position();
+    const float lastX = position.x;
     position.x += step * waveSpeedX;
     if (centerWaveOnSurfer) position.z = surfer->Position().z;
     water->Object().SetPosition(position);
+    waveDisplacementX = position.x - lastX;
 }
 
 // The step shrinks with the time scale, so that a real second holds as many steps as ever.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 
 namespace driftline {
 namespace {
@@ -106,9 +107,15 @@ std::optional<ExecutedTrick> OpenTricks::Take(Score type) {
 }
 
 void OpenTricks::Expire(float now) {
-    std::erase_if(entries_, [now](const ExecutedTrick& entry) {
-        return entry.type != Pipe && now - entry.time > kExpirySeconds;
+    std::erase_if(entries_, [&](const ExecutedTrick& entry) {
+        const bool expires = entry.type != Pipe && now - entry.time > kExpirySeconds;
+        if (expires) Discard(entry);
+        return expires;
     });
+}
+
+void OpenTricks::Clear() {
+    for (const ExecutedTrick& entry : std::exchange(entries_, {})) Discard(entry);
 }
 
 }  // namespace driftline

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ struct ExecutedTrick {
     float scoreBeforeMultipliers = 0;
     float scoreAfterPerformanceMultiplier = 0;
     float scoreForShowtime = 0;
+    float trickMultiplier = 1;  ///< Shown by the pop-ups; scoring never changes it.
 
     void SetFinalScore(float performanceMultiplier, float chainMultiplier);
 };
@@ -40,9 +42,16 @@ public:
     std::optional<ExecutedTrick> Take(Score type);
     /// Drops the entries that nothing finished in time. A tube ride may last any time.
     void Expire(float now);
-    void Clear() { entries_.clear(); }
+    void Clear();
+
+    /// Hears of every entry that goes without a finish.
+    std::function<void(const ExecutedTrick&)> onDiscard;
 
 private:
+    void Discard(const ExecutedTrick& entry) const {
+        if (onDiscard) onDiscard(entry);
+    }
+
     std::vector<ExecutedTrick> entries_;
 };
 

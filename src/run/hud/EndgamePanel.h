@@ -1,24 +1,85 @@
 #pragma once
 
-#include "engine/core/Reflect.h"
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 
 namespace driftline {
 
 class AnimatedCounterLabel;
+class Animator;
+class AnimatorController;
+class Button;
+class Image;
 class TextLabel;
 
-/// The result of a heat or of the whole stage.
+/// The result of a heat, or of the whole stage. Its opening animation calls back, and the mode's timed sequence then
+/// rolls the scores, strikes the objectives met, pays the coins and at last makes the next button usable. It never
+/// changes a score: the run commits them when the player goes on.
 class EndgamePanel : public Component {
 public:
+    /// One star objective of a career stage.
+    struct StarOjectiveUI {
+        Ref<Animator> starIcon;  ///< Bool "Active".
+        Ref<TextLabel> objectiveLabel;
+        Ref<SceneObject> strikeThrough;
+
+        REFLECT(StarOjectiveUI, starIcon, objectiveLabel, strikeThrough)
+    };
+
     Ref<SceneObject> container;
-    Ref<TextLabel> stageLabel;
-    Ref<AnimatedCounterLabel> scoreLabel;
+    Ref<TextLabel> heatIndexLabel, stageLabel;
+    Ref<AnimatedCounterLabel> scoreLabel, highScoreLabel;
+    Ref<Animator> newHighScoreAnim;  ///< Bool "Pop".
+    Ref<SceneObject> darkBG;
+    Ref<Animator> panelAnim;  ///< Bool "Active" and the sequence's "Stage".
+    Ref<Button> nextButton;
+    AssetRef<AnimatorController> heatCarrerAC, heatQuickplayAC, heatMultiplayerAC;
+    AssetRef<AnimatorController> finalCarrerAC, finalQuickplayAC, finalMultiplayerAC;
+    float tempHeatScore = 0;  ///< The heat's score on the heat panel, the stage's on the stage panel.
+    int removedHeat = -1;
+    std::vector<Ref<AnimatedCounterLabel>> endGameHeatScores;
+    std::vector<Color> objectiveColors{Color(1, 1, 1, 1), Color(1, 1, 1, 1)};  ///< Not met, met.
+    std::vector<StarOjectiveUI> starObjectives;
+    Ref<AnimatedCounterLabel> coinsCounter;
+    Ref<SceneObject> coinsSpawn;
+    int queuedCoinsRewardForAnalytics = -1;
 
-    void Show(float score);
-    void HidePanel() { container->SetActive(false); }
+    Ref<TextLabel> QP_stageLabel;
+    std::vector<Ref<AnimatedCounterLabel>> QP_endGameScores;
+    Ref<AnimatedCounterLabel> QP_highScoreLabel, QP_finalScoreLabel;
+    Ref<SceneObject> QP_coinsCounter;
+    Ref<Button> QP_nextButton;
+    // PLUG(ghosts): the multiplayer layout's fields, its two sequences and GhostUI.
 
-    REFLECT(EndgamePanel, container, stageLabel, scoreLabel)
+    void ShowHeatEnd(float heatScore);
+    void ShowGameEnd(float heatScore, float totalScore, int removedHeat);
+    // Events at the end of the opening animations.
+    void HeatPanelAnimEnded();
+    void EndPanelAnimEnded();
+    void HidePanel();
+    /// Opens the stage panel on a total of 2500 without the first heat.
+    void DebugEndGamePanel() { ShowGameEnd(0, 2500, 0); }
+
+    REFLECT(EndgamePanel, container, heatIndexLabel, stageLabel, scoreLabel, highScoreLabel, newHighScoreAnim, darkBG,
+            panelAnim, nextButton, heatCarrerAC, heatQuickplayAC, heatMultiplayerAC, finalCarrerAC, finalQuickplayAC,
+            finalMultiplayerAC, tempHeatScore, removedHeat, endGameHeatScores, objectiveColors, starObjectives,
+            coinsCounter, coinsSpawn, QP_stageLabel, QP_endGameScores, QP_highScoreLabel, QP_finalScoreLabel,
+            QP_coinsCounter, QP_nextButton)
+
+private:
+    void Open(const AssetRef<AnimatorController>& controller);
+    static std::string StageName();
+    Sequence AnimateEndGamePanelCR_Quickplay(float totalScore);
+    Sequence AnimateEndGamePanelCR_Carreer(float totalScore);
+    Sequence StrikeThroughCR(StarOjectiveUI& objective);
+    /// Rolls each finished heat's score in turn.
+    Sequence RollHeatScoresCR(const std::vector<Ref<AnimatedCounterLabel>>& labels);
+    void RollHighScore(AnimatedCounterLabel& label, float totalScore);
+    Sequence DelayedHighscoreAnim(bool pop);
+    void OnCoinsGranted(bool success, const char* source);
 };
 
 }  // namespace driftline

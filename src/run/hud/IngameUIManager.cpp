@@ -11,10 +11,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "framework/ui/AnimatedCounterLabel.h"
+#include "frontend/menu/CurrenciesBar.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hub/GameManager.h"
 #include "run/hud/AerialUI.h"
 #include "run/hud/EndgamePanel.h"
+#include "run/hud/ObjectivesUI.h"
+#include "run/hud/PopScore.h"
 #include "run/spots/SurfSpotData.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "surfer/body/Surfer.h"
@@ -23,6 +26,7 @@ namespace driftline {
 namespace {
 
 constexpr float kScoreRollDelay = 1.75f;
+constexpr float kSpotNameSeconds = 4;
 
 GameplayManager& Run() {
     return *GameplayManager::Instance();
@@ -32,6 +36,32 @@ GameplayManager& Run() {
 
 REGISTER_COMPONENT(IngameUIManager, PauseBtnPressed, ResumeBtnPressed, RestartBtnPressed, BackToMenuBtnPressed,
                    GotoPipe, ExitPipe, HeatEndedButtonPressed, StageEndedBtnPressed)
+
+void IngameUIManager::OnCreate() {
+    instance_ = this;
+}
+
+void IngameUIManager::OnDestroy() {
+    if (instance_.Get() == this) instance_ = nullptr;
+}
+
+void IngameUIManager::OnStart() {
+    pausePanel->SetActive(false);
+    if (const GameManager* hub = GameManager::Instance(); hub && hub->GetSurfSpotData()) {
+        surfSpotName->text = hub->GetSurfSpotData()->spotName;
+        surfSpotAnimator->SetTrigger("In");
+        StartSequence(HideSpotNameCR());
+    }
+    pipeUIContainer->SetActive(false);
+    EnableTapToPipe(false);
+    EnableTapToExitPipe(false);
+}
+
+// Real time: the banner goes even while the game is paused.
+Sequence IngameUIManager::HideSpotNameCR() {
+    co_await Wait::RealSeconds(kSpotNameSeconds);
+    surfSpotAnimator->SetTrigger("Out");
+}
 
 void IngameUIManager::OnFrame() {
     const float balance = Run().surfer->pipeUIValue;
@@ -48,8 +78,9 @@ void IngameUIManager::OnFrame() {
 // A request made in a step stays shown through frames that hold no step.
 void IngameUIManager::OnLateFrame() {
     swivelHint->SetActive(swivelHintEnable);
+    cutbackHint->SetActive(cutbackHintEnable);
     aerialPivot->Object().SetActive(grabUIEnable);
-    if (fixedUpdateRan_) swivelHintEnable = grabUIEnable = fixedUpdateRan_ = false;
+    if (fixedUpdateRan_) swivelHintEnable = cutbackHintEnable = grabUIEnable = fixedUpdateRan_ = false;
 }
 
 void IngameUIManager::UpdateTotalScore() {
@@ -68,8 +99,13 @@ Sequence IngameUIManager::UpdateScoreDelayedCR() {
 }
 
 void IngameUIManager::UpdateShowTimeBar(bool isShowTime, float percent) {
-    showTimeActive_Fill->fillAmount = isShowTime ? percent : 0;
-    showTimeIdle_Fill->fillAmount = isShowTime ? 0 : percent;
+    if (isShowTime != wasShowtime_) showTimeAnim->SetBool("IsShowtime", isShowTime);
+    (isShowTime ? showTimeActive_Fill : showTimeIdle_Fill)->fillAmount = percent;
+    wasShowtime_ = isShowTime;
+}
+
+void IngameUIManager::FlashShowTimeBar() {
+    showTimeAnim->SetTrigger("Flash");
 }
 
 void IngameUIManager::GotoPipe() {
@@ -83,6 +119,11 @@ void IngameUIManager::ExitPipe() {
 void IngameUIManager::TogglePausePanel(bool active) {
     isPaused_ = active;
     aerialTricksUI->Object().SetActive(!active);
+    if (active) {
+        objectivesUI->ShowObjectives(ObjectivesUI::kNoLimit);
+    } else {
+        objectivesUI->HideObjectives();
+    }
     pausePanel->SetActive(active);
     Time::SetScale(active ? 0 : Run().CurrentSlowMotion());
 }
@@ -102,10 +143,17 @@ void IngameUIManager::BackToMenuBtnPressed() {
 
 void IngameUIManager::ShowEndHeatUI(bool isGameEnd, float heatScore, StageScore stage) {
     ShowEndgameElements(false);
-    (isGameEnd ? endGamePanel : endHeatPanel)->Show(isGameEnd ? stage.total : heatScore);
+    if (isGameEnd) {
+        endGamePanel->ShowGameEnd(heatScore, stage.total, stage.removedHeat);
+    } else {
+        endHeatPanel->ShowHeatEnd(heatScore);
+    }
 }
 
 void IngameUIManager::ShowEndgameElements(bool active) {
+    if (CurrenciesBar* bar = GameManager::Instance() ? GameManager::Instance()->GetCurrencyBar() : nullptr) {
+        bar->ShowBar(!active);
+    }
     for (SceneObject* element : endGameHideElements) element->SetActive(active);
     aerialTricksUI->SetJumpLock(!active);
 }

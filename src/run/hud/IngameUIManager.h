@@ -5,6 +5,7 @@
 #include "engine/assets/Asset.h"
 #include "run/heats/StageScore.h"
 #include "surfer/host/SurferHud.h"
+#include "surfer/tricks/Score.h"
 
 namespace driftline {
 
@@ -13,7 +14,10 @@ class AnimatedCounterLabel;
 class Animator;
 class EndgamePanel;
 class Image;
+class ObjectivesUI;
+class PopScore;
 class RectTransform;
+struct ExecutedTrick;
 class Template;
 class TextLabel;
 
@@ -21,11 +25,20 @@ class TextLabel;
 class IngameUIManager : public SurferHud {
 public:
     Ref<SceneObject> pausePanel;
+    Ref<Animator> surfSpotAnimator;  ///< The spot's banner: triggers "In" and "Out".
+    Ref<TextLabel> surfSpotName;
+    AssetRef<Template> popScoreTemplate;
+    Ref<SceneObject> popScoreContainer;
+    std::vector<Ref<PopScore>> popScores;  ///< Never shrinks.
+    Ref<ObjectivesUI> objectivesUI;
     Ref<AerialUI> aerialTricksUI;
     Ref<AnimatedCounterLabel> scoreCounter;
     Ref<TextLabel> timeText, heatCounterLabel, multiplierText;
     Ref<Image> multiplierFill, showTimeIdle_Fill, showTimeActive_Fill;
-    Ref<SceneObject> swivelHint;
+    Ref<Animator> multiplierAnimator;  ///< Bool "Active", trigger "Pop".
+    Ref<Animator> showTimeAnim;        ///< Trigger "Flash", bool "IsShowtime".
+    Ref<SceneObject> swivelHint, cutbackHint;
+    bool cutbackHintEnable = false;  ///< Tutorials ask for it; it lasts like the surfer's requests.
     Ref<RectTransform> aerialPivot, aerialJoy, aerialTail;
     Ref<Animator> grabUIAnimator;
     AssetRef<Template> worldTextTemplate;
@@ -36,9 +49,18 @@ public:
     Ref<EndgamePanel> endHeatPanel, endGamePanel;
     std::vector<Ref<SceneObject>> endGameHideElements;
 
+    static IngameUIManager* Instance() { return instance_.Get(); }
+
     /// Rolls the score up after a pause, in which the move's own points are shown.
     void UpdateTotalScore();
     void UpdateShowTimeBar(bool isShowTime, float percent);
+    void FlashShowTimeBar();
+    /// Opens or refreshes the pop-up of the move.
+    void ShowScoreUI(const ExecutedTrick& trick);
+    void EndScoreUI(const ExecutedTrick& trick, MovePerformance performance);
+    /// The move will never be graded: its pop-up goes.
+    void DropScoreUI(const ExecutedTrick& trick);
+    void PopMultiplier();
     /// `stage` counts only at the game's end.
     void ShowEndHeatUI(bool isGameEnd, float heatScore, StageScore stage);
 
@@ -62,17 +84,25 @@ public:
     void HeatEndedButtonPressed() { Continue(*endHeatPanel); }
     void StageEndedBtnPressed() { Continue(*endGamePanel); }
 
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
     void OnStep() override { fixedUpdateRan_ = true; }
     void OnFrame() override;
     void OnLateFrame() override;
 
-    REFLECT(IngameUIManager, pausePanel, aerialTricksUI, scoreCounter, timeText, heatCounterLabel, multiplierText,
+    REFLECT(IngameUIManager, pausePanel, surfSpotAnimator, surfSpotName, popScoreTemplate, popScoreContainer,
+            objectivesUI, multiplierAnimator, showTimeAnim, cutbackHint, aerialTricksUI, scoreCounter, timeText, heatCounterLabel, multiplierText,
             multiplierFill, showTimeIdle_Fill, showTimeActive_Fill, swivelHint, aerialPivot, aerialJoy, aerialTail,
             grabUIAnimator, worldTextTemplate, worldTextContainer, chainPos, pipeUIContainer, pipeCursor,
             tapToPipeButton, tapToExitPipeButton, pipeRotationLimits, endHeatPanel, endGamePanel, endGameHideElements)
 
 private:
+    Sequence HideSpotNameCR();
     Sequence UpdateScoreDelayedCR();
+    PopScore& NewPopScore();
+    template <class Each>
+    void ForEachPopOf(const ExecutedTrick& trick, Each each);
     Sequence GoToChainCR(Ref<RectTransform> text);
     void TogglePausePanel(bool active);
     void ShowEndgameElements(bool active);
@@ -82,6 +112,9 @@ private:
     bool canUpdateMultiplier_ = false;  ///< A chain text has arrived at the multiplier.
     bool fixedUpdateRan_ = false;
     bool isPaused_ = false;
+    bool wasShowtime_ = false;
+
+    static inline Ref<IngameUIManager> instance_;
 };
 
 }  // namespace driftline

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "framework/math/QKMath.h"
+#include "framework/ui/AnimatedGradientLabel.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hud/AerialUI.h"
 #include "run/hud/IngameUIManager.h"
@@ -19,6 +20,7 @@ namespace driftline {
 namespace {
 
 constexpr float kWorldTextSeconds = 1.5f;
+constexpr std::string_view kSmallX = "<size=80%><voffset=0.15em>x</voffset></size>";
 constexpr float kChainFlightDelay = 0.3f;
 constexpr float kChainFlightSeconds = 0.45f;
 constexpr float kChainStartAngle = -45, kChainEndAngle = 180, kChainTangent = 250;
@@ -64,11 +66,19 @@ Vector2 IngameUIManager::AerialPivotPosition() const {
     return aerialPivot->anchoredPosition;
 }
 
+// The value shown changes only once a chain text has flown into the multiplier.
 void IngameUIManager::SetMultiplier(float multiplier, float percentElapsed) {
+    if (!multiplierAnimator->Object().IsActive()) return;
     const bool isChain = multiplier > 1;
-    if (!isChain || std::exchange(canUpdateMultiplier_, false)) {
-        multiplierText->text =
-            fmt::format("<size=80%><voffset=0.15em>x</voffset></size>{}", std::max(multiplier, 1.0f));
+    multiplierAnimator->SetBool("Active", isChain);
+    AnimatedGradientLabel* pulse = multiplierText->GetComponent<AnimatedGradientLabel>();
+    if (!isChain) {
+        if (pulse) pulse->StopAnimation();
+        multiplierText->text = fmt::format("{}1", kSmallX);
+    } else if (std::exchange(canUpdateMultiplier_, false)) {
+        if (pulse) pulse->Animate();
+        multiplierAnimator->SetTrigger("Pop");
+        multiplierText->text = fmt::format("{}{}", kSmallX, multiplier);
     }
     multiplierFill->Object().SetActive(isChain);
     multiplierFill->fillAmount = 1 - percentElapsed;

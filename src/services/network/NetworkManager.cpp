@@ -1,5 +1,6 @@
 #include "services/network/NetworkManager.h"
 
+
 #include "backend/protocol/Economy.h"
 #include "backend/protocol/Text.h"
 #include "engine/core/Log.h"
@@ -7,6 +8,10 @@
 #include "framework/save/SaveSystem.h"
 #include "frontend/character/CharacterVisuals.h"
 #include "frontend/gear/GearGroupData.h"
+#include "frontend/menu/CurrenciesBar.h"
+#include "frontend/menu/MenusUIManager.h"
+#include "framework/screen/QKCamerasManager.h"
+#include "run/ghost/ReplayBundle.h"
 #include "run/hub/GameManager.h"
 #include "services/network/BackendLink.h"
 
@@ -15,6 +20,9 @@ namespace {
 
 constexpr float kLoginRetrySeconds = 30;
 constexpr char kBootScene[] = "BootScene";
+constexpr int kDebugCoins = 200;
+/// Where the debug grant's coins burst out, as a share of the interface's reference size.
+constexpr Vector2 kDebugCoinsOrigin{0.5f, 0.3f};
 
 UINetworkEvent EventOf(NetworkState state) {
     using enum NetworkState;
@@ -87,11 +95,34 @@ void NetworkManager::FinishLogin() {
 }
 
 void NetworkManager::RetryLoginLater() {
-    CallAfter(kLoginRetrySeconds, [this] { Login(); });
+    LoginInCR(kLoginRetrySeconds);
 }
 
-void NetworkManager::NetworkError(NetworkContext context, NetworkState state, const std::string& description) {
-    if (context == NetworkContext::Login && state != NetworkState::LoginError_BadCredentials) RetryLoginLater();
+void NetworkManager::LoginInCR(float t) {
+    CallAfter(t, [this] { Login(); });
+}
+
+void NetworkManager::LoginWithFacebookCR(float t) {
+    CallAfter(t, [this] { LoginFacebook(); });
+}
+
+void NetworkManager::RegisterEmailPassword(const std::string& newEmail, const std::string& newPassword,
+                                           const std::string& newDisplayName, bool /*acceptsNewsletter*/) {
+    username = newEmail;
+    std::ranges::replace(username, '@', '-');
+    std::ranges::replace(username, '.', '-');
+    email = backend::LowerCase(newEmail);
+    password = newPassword;
+    displayName = newDisplayName;
+    RegisterEmail();
+}
+
+void NetworkManager::NetworkError(NetworkContext context, NetworkState state, const std::string& description,
+                                  bool mayRegister) {
+    if (context == NetworkContext::Login && state != NetworkState::LoginError_BadCredentials) {
+        if (state == NetworkState::LoginError_Unknown && autoRegister && mayRegister) return RegisterEmail();
+        RetryLoginLater();
+    }
     Log::Error("Network Error ({}.{}): {}", EnumName(context), EnumName(state), description);
     networkState = state;
     ThrowRegistrationEvent(EventOf(state));
@@ -99,6 +130,9 @@ void NetworkManager::NetworkError(NetworkContext context, NetworkState state, co
 
 bool NetworkManager::ThrowRegistrationEvent(UINetworkEvent event) {
     offlineAnnounced_ |= event == UINetworkEvent::Offline;
+    if (!registrationWizard && GameManager::Instance()) {
+        if (MenusUIManager* menus = Hub().GetMenusUI()) registrationWizard = &menus->Object();
+    }
     if (!registrationWizard) return false;
     for (const auto& component : registrationWizard->Components()) {
         if (auto* consumer = dynamic_cast<UINetworkEventConsumer*>(component.get())) {
@@ -107,6 +141,11 @@ bool NetworkManager::ThrowRegistrationEvent(UINetworkEvent event) {
         }
     }
     return false;
+}
+
+void NetworkManager::SetPlayerNameUI(const std::string& dn) {
+    if (playerNameText) playerNameText->text = dn;
+    onDisplayNameChanged.Raise();
 }
 
 bool NetworkManager::HasItem(const std::string& itemName) const {
@@ -149,13 +188,34 @@ void NetworkManager::SafePurchaseItem(const std::string& itemName, PurchaseCallb
     UpdateInventory({this, checkAndBuy});
 }
 
-LeaderboardInfo NetworkManager::GetLeaderboardRankForLevel(const std::string& spotName, size_t stageIndex) const {
-    if (!leaderboardRanks_) return {};
-    std::string name = backend::LowerCase(spotName);
-    std::ranges::replace(name, ' ', '_');
-    std::erase(name, '\'');
-    const auto spot = leaderboardRanks_->find(name);
-    return spot != leaderboardRanks_->end() && stageIndex < spot->second.size() ? spot->second[stageIndex] : LeaderboardInfo{};
+void NetworkManager::DebugAddCoins() {
+    const auto flyToBar = [](bool granted) {
+        CurrenciesBar* bar = Hub().GetCurrencyBar();
+        const QKCamerasManager* screen = QKCamerasManager::Instance();
+        if (!granted || !bar || !screen || !screen->canvasScaler) return;
+        bar->SetCoinsValue(GameManager::GetCoins(), true, screen->canvasScaler->referenceResolution * kDebugCoinsOrigin);
+    };
+    AddCoins(kDebugCoins, false, {this, flyToBar});
+}
+
+void NetworkManager::RetrieveInventory() {
+    for (const EquipData* item : Hub().gearData->GetAllItems()) {
+        const GameManager::UnlockableState* state = Hub().GetUnlockableState(item->gearName);
+        if (state && state->unlocked) inventory_.insert(item->gearName);
+    }
+}
+
+const std::vector<LeaderboardInfo>* NetworkManager::GetLeaderboardRankForLevel(const std::string& level) const {
+    return leaderboardRanks ? leaderboardRanks->Find(level) : nullptr;
+}
+
+LeaderboardInfo NetworkManager::GetLeaderboardRank(const std::string& level, size_t stageIndex) const {
+    const std::vector<LeaderboardInfo>* stages = GetLeaderboardRankForLevel(level);
+    return stages && stageIndex < stages->size() ? (*stages)[stageIndex] : LeaderboardInfo{};
+}
+
+std::optional<NetworkManager::Recordings> NetworkManager::GetRecordings(std::span<const uint8_t> data) {
+    return ReplayBundle::Read(data);
 }
 
 }  // namespace driftline

@@ -1,6 +1,7 @@
 #include <fmt/chrono.h>
 
 #include "backend/protocol/Base64.h"
+#include "backend/protocol/Wire.h"
 #include "engine/core/Log.h"
 #include "engine/scene/RegisterComponent.h"
 #include "framework/save/SaveFile.h"
@@ -50,7 +51,7 @@ void NetworkManager_ChilliConnect::OnDestroy() {
 }
 
 void NetworkManager_ChilliConnect::LoadSavegame(const SaveData&) {
-    if (!isLogged_) Login();
+    isLogged_ ? SetPlayerNameUI(displayName) : Login();
 }
 
 void NetworkManager_ChilliConnect::SaveSavegame(SaveRecords& records) {
@@ -123,6 +124,15 @@ void NetworkManager_ChilliConnect::ReportUploadFailure(const Error& error) {
     const bool cutOff = error.code == ErrorCode::ExpiredAccessToken || error.code == ErrorCode::TemporaryServiceError || error.code == ErrorCode::NoConnection;
     if (cutOff) isLogged_ = false;
     NetworkError(NetworkContext::Upload, cutOff ? NetworkState::UploadError_NotConnected : NetworkState::UploadError_Unknown, error.description);
+}
+
+void NetworkManager_ChilliConnect::GetPlayerData(const std::string& key, OwnDataCallback callback) {
+    const auto onData = [=](const backend::PlayerDataList& list) {
+        for (const backend::PlayerData& record : list.values) {
+            if (record.key == key) callback(true, key, backend::EncodeDataValue(record.value));
+        }
+    };
+    chilliSDK_->Send(backend::GetPlayerData{{key}}, onData, [=](const Error&) { callback(false, "", ""); });
 }
 
 void NetworkManager_ChilliConnect::GetPlayerData(const std::string& playerId, const std::string& key, LookupCallback callback) {

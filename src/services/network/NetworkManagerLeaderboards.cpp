@@ -1,6 +1,7 @@
 #include "backend/protocol/Base64.h"
 #include "backend/protocol/Wire.h"
 #include "engine/core/Log.h"
+#include "run/ghost/RecordingData.h"
 #include "run/hub/GameManager.h"
 #include "run/spots/LevelInfo.h"
 #include "services/network/NetworkManager_ChilliConnect.h"
@@ -64,16 +65,19 @@ void NetworkManager_ChilliConnect::FindMatch(MatchCallback matchFound) {
     });
 }
 
-void NetworkManager_ChilliConnect::DownloadReplay(const std::string& playerId, BundleReader read,
-                                                  DoneCallback replayDownloaded) {
+void NetworkManager_ChilliConnect::DownloadReplay(const std::string& playerId, ReplayCallback replayDownloaded) {
     const auto fail = [=, this](NetworkState state, const std::string& description) {
         blacklist_.insert(playerId);
         NetworkError(NetworkContext::Matchmaking, state, description);
-        replayDownloaded(false);
+        replayDownloaded(false, {});
     };
     const auto onReplay = [=](const backend::Attachment& replay) {
         const auto bundle = backend::FromBase64(replay.attachment);
-        bundle&& read(*bundle) ? replayDownloaded(true) : fail(NetworkState::MatchmakingError_BadData, "");
+        auto recordings = bundle ? GetRecordings(*bundle) : std::nullopt;
+        if (!recordings || recordings->front()->version < RecordingData::kWrittenVersion) {
+            return fail(NetworkState::MatchmakingError_BadData, "");
+        }
+        replayDownloaded(true, std::move(*recordings));
     };
     const std::string key =
         backend::kReplayKeyPrefix + LeaderboardKey(Hub().surfSpot, Hub().GetCurrentLevelInfo().number);
@@ -88,7 +92,10 @@ void NetworkManager_ChilliConnect::DownloadReplay(const std::string& playerId, B
 void NetworkManager_ChilliConnect::UpdateAllLeaderboardRanks() {
     chilliSDK_->Send(
         backend::RunScript{backend::kRanksScript},
-        [this](const backend::ScriptOutput& script) { leaderboardRanks_ = backend::DecodeRankTable(script.output); },
+        [this](const backend::ScriptOutput& script) {
+            const auto table = backend::DecodeRankTable(script.output);
+            if (table) leaderboardRanks = AllLeaderboardRanks::FromTable(*table);
+        },
         [](const Error&) {
             Log::Info("Error retrieving all leaderboards - request: POST | key: {}", backend::kRanksScript);
         });

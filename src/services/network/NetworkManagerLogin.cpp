@@ -6,6 +6,7 @@
 #include "engine/platform/Credentials.h"
 #include "engine/platform/Preferences.h"
 #include "framework/save/SaveSystem.h"
+#include "services/network/DeviceIdentifier.h"
 #include "services/network/NetworkManager_ChilliConnect.h"
 
 namespace driftline {
@@ -20,6 +21,8 @@ constexpr char kPasswordKey[] = "Password";
 constexpr char kEmailKey[] = "Email";
 constexpr char kUsernameKey[] = "Username";
 constexpr char kDisplayNameKey[] = "DisplayName";
+constexpr char kFacebookLinkKey[] = "FacebookLink";
+constexpr char kDevicePlatform[] = "ANDROID";
 
 std::string ConvertIdToDisplayName(std::string_view id, size_t maxElems) {
     id = id.substr(0, maxElems);
@@ -51,6 +54,17 @@ void NetworkManager_ChilliConnect::ReadStoredCredentials() {
 
 void NetworkManager_ChilliConnect::Login() {
     if (std::exchange(failFirstLogin, false)) return NetworkError(NetworkContext::Login, LoginError_BadCredentials, "Bad Credentials");
+    if (fbLoginEnabled && Preferences::GetInt(kFacebookLinkKey) == 1) return LoginFacebook();
+    LoginFromStoredCredentials();
+}
+
+void NetworkManager_ChilliConnect::LoginFacebook() {
+    // No Facebook login exists, and going the Facebook way again would never end.
+    Log::Info("No Facebook login: signing in with the stored credentials");
+    LoginFromStoredCredentials();
+}
+
+void NetworkManager_ChilliConnect::LoginFromStoredCredentials() {
     ReadStoredCredentials();
     if (!email.empty() && !password.empty()) return LoginWithEmail();
     if (!chilliID_.empty() && !chillidSecret_.empty()) return LoginUsingChilliID();
@@ -89,17 +103,47 @@ void NetworkManager_ChilliConnect::LoginUsingChilliID() {
         UpdatePlayerDetails();
         ThrowRegistrationEvent(UINetworkEvent::LoginOk);
     };
-    chilliSDK_->Send(backend::LogInWithId{chilliID_, chillidSecret_}, onLogin, [this](const Error& error) {
-        NetworkState state = Register_Unknown;
-        if (error.code == ErrorCode::InvalidRequest) {
-            ThrowRegistrationEvent(UINetworkEvent::BadCredentials);
-            state = LoginError_BadCredentials;
-        } else if (error.code == ErrorCode::NoConnection) {
-            ThrowRegistrationEvent(UINetworkEvent::NetworkError);
-            state = NoNetwork;
-        }
-        NetworkError(NetworkContext::Register, state, error.description);
-    });
+    chilliSDK_->Send(backend::LogInWithId{chilliID_, chillidSecret_}, onLogin, [this](const Error& error) { IdLoginFailed(error); });
+}
+
+void NetworkManager_ChilliConnect::IdLoginFailed(const Error& error) {
+    NetworkState state = Register_Unknown;
+    if (error.code == ErrorCode::InvalidRequest) {
+        ThrowRegistrationEvent(UINetworkEvent::BadCredentials);
+        state = LoginError_BadCredentials;
+    } else if (error.code == ErrorCode::NoConnection) {
+        ThrowRegistrationEvent(UINetworkEvent::NetworkError);
+        state = NoNetwork;
+    }
+    NetworkError(NetworkContext::Register, state, error.description);
+}
+
+void NetworkManager_ChilliConnect::RegisterViaDeviceID() {
+    const auto onLogin = [this](const backend::Session& session) {
+        Service<Credentials>().Set(kIdKey, chilliID_ = session.chilliConnectId);
+        Log::Info("register anonymous sucess!");
+        ThrowRegistrationEvent(UINetworkEvent::RegisterOk);
+    };
+    const backend::LogInWithDeviceId request{DeviceIdentifier(), kDevicePlatform, true};
+    chilliSDK_->Send(request, onLogin, [this](const Error& error) { IdLoginFailed(error); });
+}
+
+void NetworkManager_ChilliConnect::SetPlayerUsername(const std::string& id, const std::string& secret, int nElems) {
+    const std::string name = ConvertIdToDisplayName(id, static_cast<size_t>(std::max(nElems, 0)));
+    const auto onNamed = [this, id](const backend::PlayerDetails& details) {
+        chilliID_ = id;
+        displayName = details.displayName;
+        Service<Credentials>().Set(kIdKey, id);
+        Preferences::SetString(kDisplayNameKey, displayName);
+        LoginDone();
+    };
+    const auto onRefused = [this, id, secret, nElems](const Error& error) {
+        // Once the whole id feeds the seed, the name can't change any more.
+        const bool nameCanChange = static_cast<size_t>(nElems) < id.size();
+        if (error.code == ErrorCode::UserNameTaken && nameCanChange) return SetPlayerUsername(id, secret, nElems + 2);
+        NetworkError(NetworkContext::Login, LoginError_Unknown, error.description, false);
+    };
+    chilliSDK_->Send(backend::SetPlayerDetails{{.userName = name, .displayName = name}}, onNamed, onRefused);
 }
 
 void NetworkManager_ChilliConnect::LoginEmail(const std::string& typedEmail, const std::string& typedPassword) {
@@ -122,18 +166,55 @@ void NetworkManager_ChilliConnect::LoginWithEmail() {
 
 void NetworkManager_ChilliConnect::OnEmailLogin(const backend::Session& session) {
     displayName = email;
-    chilliID_ = session.chilliConnectId;
     mustDownload_ = true;
-    // The account's own save stays until a cloud copy has arrived to replace it.
+    OnCredentialLogin(session);
+    Preferences::SetString(kEmailKey, email);
+    UpdateCustomPlayerData();
+    UpdatePlayerDetails();
+}
+
+void NetworkManager_ChilliConnect::OnCredentialLogin(const backend::Session& session) {
+    chilliID_ = session.chilliConnectId;
+    // The account's own save stays until a cloud copy has arrived to replace it; another account's goes.
     if (Service<Credentials>().Get(kIdKey) != chilliID_) {
+        mustDownload_ = true;
         SaveSystem::DeleteSave(true);
         SaveSystem::Instance()->awaitsCloudCopy = true;
     }
-    Preferences::SetString(kEmailKey, email);
     Service<Credentials>().Set(kPasswordKey, password);
     Service<Credentials>().Set(kIdKey, chilliID_);
-    UpdateCustomPlayerData();
-    UpdatePlayerDetails();
+}
+
+void NetworkManager_ChilliConnect::LoginUsernamePassword() {
+    const backend::LogInWithUserName request{username, password};
+    const auto onLogin = [this, request](const backend::Session& session) {
+        username = request.userName;
+        password = request.password;
+        OnCredentialLogin(session);
+        UpdatePlayerDetails();
+    };
+    chilliSDK_->Send(request, onLogin, [this](const Error& error) {
+        const bool rejected = error.code == ErrorCode::InvalidCredentials;
+        NetworkError(NetworkContext::Login, rejected ? LoginError_BadCredentials : LoginError_Unknown, error.description);
+    });
+}
+
+void NetworkManager_ChilliConnect::RegisterEmail() {
+    backend::CreatePlayer request;
+    request.userName = username;
+    request.password = password;
+    request.email = LowerCase(email);
+    request.displayName = displayName;
+    const auto onCreated = [this](const backend::NewPlayer& player) {
+        Service<Credentials>().Set(kIdKey, chilliID_ = player.chilliConnectId);
+        LoginWithEmail();
+        ThrowRegistrationEvent(UINetworkEvent::RegisterOk);
+    };
+    chilliSDK_->Send(request, onCreated, [this](const Error& error) {
+        const bool taken = error.code == ErrorCode::EmailTaken;
+        if (taken) ThrowRegistrationEvent(UINetworkEvent::EmailAlreadyExists);
+        NetworkError(NetworkContext::Register, taken ? Register_EmailExists : Register_Unknown, error.description);
+    });
 }
 
 void NetworkManager_ChilliConnect::OnEmailLoginFailed(const Error& error) {
@@ -148,7 +229,8 @@ void NetworkManager_ChilliConnect::OnEmailLoginFailed(const Error& error) {
         onOfflineFallback.Raise();
         state = NoNetwork;
     }
-    NetworkError(NetworkContext::Login, state, error.description);
+    // Registering now would send the credentials just emptied.
+    NetworkError(NetworkContext::Login, state, error.description, false);
 }
 
 void NetworkManager_ChilliConnect::StoreDetails(const backend::PlayerDetails& details) {
@@ -198,6 +280,22 @@ void NetworkManager_ChilliConnect::SetPlayerDetails(const backend::DetailChanges
         }
         NetworkError(NetworkContext::PlayerData, LoginError_Unknown, error.description);
     });
+}
+
+void NetworkManager_ChilliConnect::ChangeDisplayName(const std::string& name) {
+    if (!isLogged_) return;
+    displayName = name;
+    SetPlayerNameUI(name);
+    SaveSystem::Save(0);
+    SetPlayerDetails({.displayName = Hyphenated(name)});
+}
+
+void NetworkManager_ChilliConnect::SetEmailPassword(const std::string& newEmail, const std::string& newPassword) {
+    if (!isLogged_) return;
+    email = LowerCase(newEmail);
+    password = newPassword;
+    SaveSystem::Save(0);
+    SetPlayerDetails({.email = email, .password = password});
 }
 
 void NetworkManager_ChilliConnect::RecoverPassword(const std::string& address, Callback<void(bool, NetworkState)> callback) {

@@ -20,9 +20,18 @@ public:
 
     void Login() override;
     void StartNewGame() override;
+    void CreateAnonymousUser() override { RegisterAnonymous(); }
     void LoginEmail(const std::string& typedEmail, const std::string& typedPassword) override;
+    void LoginUsernamePassword() override;
+    void LoginFacebook() override;
+    void RegisterEmail() override;
+    void RegisterViaDeviceID() override;
+    void SetPlayerUsername(const std::string& id, const std::string& secret, int nElems) override;
+    void ChangeDisplayName(const std::string& name) override;
+    void SetEmailPassword(const std::string& newEmail, const std::string& newPassword) override;
     void UpgradeAnonymousUserWithEmail(const std::string& userName, const std::string& newEmail, const std::string& pass) override;
     void RecoverPassword(const std::string& address, Callback<void(bool, NetworkState)> callback) override;
+    void GetPlayerData(const std::string& key, OwnDataCallback callback) override;
     void GetPlayerData(const std::string& playerId, const std::string& key, LookupCallback callback) override;
     void UpdateInventory(DoneCallback callback) override;
     void AddCoins(int amount, bool updateUI, DoneCallback callback) override;
@@ -30,7 +39,7 @@ public:
     void PurchaseItem(const std::string& itemName, PurchaseCallback callback, bool isReward) override;
     void ConfirmAndRecordScore(SurfSpot spot, int stageNumber, int totalScore, std::span<const uint8_t> bundle) override;
     void FindMatch(MatchCallback matchFound) override;
-    void DownloadReplay(const std::string& playerId, BundleReader read, DoneCallback replayDownloaded) override;
+    void DownloadReplay(const std::string& playerId, ReplayCallback replayDownloaded) override;
     void UpdateAllLeaderboardRanks() override;
 
     std::string token;
@@ -47,8 +56,11 @@ private:
     void PlatformLogout() override;
 
     void ReadStoredCredentials();
+    void LoginFromStoredCredentials();
+    void OnCredentialLogin(const backend::Session& session);
     void RegisterAnonymous();
     void LoginUsingChilliID();
+    void IdLoginFailed(const Error& error);
     void LoginWithEmail();
     void OnEmailLogin(const backend::Session& session);
     void OnEmailLoginFailed(const Error& error);

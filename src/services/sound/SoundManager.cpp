@@ -1,5 +1,6 @@
 #include "services/sound/SoundManager.h"
 
+#include "engine/canvas/controls/Selectable.h"
 #include "engine/core/Log.h"
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Scenes.h"
@@ -41,6 +42,7 @@ void SoundManager::OnCreate() {
     Scenes::KeepAcrossLoads(Object());
     for (const Channel& channel : kChannels) enableSounds_[channel.type] = true;
     Scenes::OnLoaded().Add(this, &SoundManager::StopAllSceneSounds);
+    Selectable::onClickSound.Add(this, [](const std::string& name) { Play(name); });
     SaveSystem::RegisterStorageCallback(typeid(Record), {this, &SoundManager::LoadSavegame},
                                         {this, &SoundManager::SaveSavegame});
 }

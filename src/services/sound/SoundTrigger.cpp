@@ -3,19 +3,23 @@
 
 namespace driftline {
 
-/// Lets buttons and animation events play a sound by name.
+/// Lets scenes, buttons and animation events play a sound by name.
 class SoundTrigger : public Component {
 public:
+    /// For animation events, which pass nothing.
+    void Play() { SoundManager::Play(sound); }
     void PlaySound(const std::string& soundName) { SoundManager::Play(soundName); }
 
-    void OnEnable() override {
-        if (!playOnEnable.empty()) PlaySound(playOnEnable);
+    // Not at enabling: a scene's sounds stop once it has loaded, after every object was enabled.
+    void OnStart() override {
+        if (playOnStart) Play();
     }
 
-    std::string playOnEnable;
-    REFLECT(SoundTrigger, playOnEnable)
+    std::string sound;
+    bool playOnStart = false;
+    REFLECT(SoundTrigger, sound, playOnStart)
 };
 
-REGISTER_COMPONENT(SoundTrigger, PlaySound)
+REGISTER_COMPONENT(SoundTrigger, Play, PlaySound)
 
 }  // namespace driftline

@@ -123,6 +123,7 @@ void SurfControllerNew::EvaluateExecutedMove() {
     const Score source = finished == CUTBACK ? Score::Cutback : finished == PIPE ? Score::Pipe : move.aerialSource;
     Run().RegisterEvent(kGradeEvents[static_cast<size_t>(grade)]);
     Run().FinishTrickForScore(source, grade, MoveScore::GetScoreForPerformance(grade) * move.repeatMoveMultiplier);
+    onMoveGraded.Raise(source, grade);
 
     if (!IsAerial(finished)) return;
     if (grade == MovePerformance::FAIL) surfer->Wipeout(WipeoutReason::AerialFail);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/Event.h"
+
 #include "framework/input/QKTouchInputManager.h"
 #include "surfer/control/ControlSettings.h"
 #include "surfer/control/ControlState.h"
@@ -28,6 +30,9 @@ public:
 
     float chainMultiplier = 1;
     float swivelContinuousTime = 0;
+
+    /// Each finished move, with its grade, as it goes to the run.
+    Event<Score, MovePerformance> onMoveGraded;
 
     MovementTouch thumb;
     CutbackState turnBack;

@@ -120,6 +120,7 @@ Aerial::Flight Aerial::Launch(Surfer& surfer, AerialParams params, float climbSp
     Flight flight{params, surfer.aerialType, landDistance * surfer.WaveScale().x};
     surfer.RunAerial(static_cast<int>(flight.type));
     Announce(surfer, "AerialLaunch", flight.type);
+    surfer.Run().PlaySound("Whoosh");
     surfer.surfMode = SurfMode::Aerial;
     canCountAsScore = true;
 

@@ -30,7 +30,7 @@ TEST_F(MenusUIManagerTest, BackRetracesTheWayToTheWater) {
     OpenMainMenu();
     Tap({"CareerButton"});
     Menus().ShowStagesScreen();
-    Menus().GoToBoardEditScreenAction(nullptr);
+    Menus().ShowBoardEditScreen(nullptr);
     Menus().GoToMultiplayerScreenAction();
     for (const MenuPanel expected : {BOARD_EDIT, STAGE_SELECT, MAIN_MENU}) {
         Tap({"BackButton"});

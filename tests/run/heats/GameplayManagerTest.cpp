@@ -1,6 +1,8 @@
 #include "run/heats/GameplayManager.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Selectable.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/scene/Scenes.h"
 #include "run/hub/GameManager.h"
 #include "run/spots/SurfSpotData.h"
@@ -36,7 +38,13 @@ protected:
     static Vector2 CentreOf(const char* name) {
         return Scenes::FindObject(name)->GetComponent<RectTransform>()->ScreenRect().Center();
     }
+    /// Waits until an active button of that name can be pressed.
     void Tap(const char* name) {
+        ASSERT_TRUE(RunUntil([name] {
+            const SceneObject* widget = Scenes::FindObject(name);
+            const Selectable* control = widget ? widget->GetComponent<Selectable>() : nullptr;
+            return control && control->IsInteractable() && EventSystem::FindTapPoint(*widget);
+        })) << name;
         RunFrames(15);
         Input::PressFinger(1, CentreOf(name));
         RunFrames();

@@ -10,7 +10,9 @@ REGISTER_COMPONENT(PressEvents)
 REGISTER_COMPONENT(DragEvents)
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable()) onClick.Raise();
+    if (!IsInteractable()) return;
+    SoundClick();
+    onClick.Raise();
 }
 
 }  // namespace driftline

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/canvas/Widget.h"
+#include "engine/core/Event.h"
 #include "engine/canvas/events/PointerHandler.h"
 #include "engine/math/Color.h"
 
@@ -19,8 +22,13 @@ public:
     bool navigable = true;  ///< The keyboard can move the selection here.
     float pressedScale = 0.95f;
     float disabledAlpha = 0.45f;
+    /// The name of the sound that a click plays, or empty for silence.
+    std::string clickSound = "Click";
 
-    REFLECT(Selectable, interactable, navigable, pressedScale, disabledAlpha)
+    REFLECT(Selectable, interactable, navigable, pressedScale, disabledAlpha, clickSound)
+
+    /// Tells whoever plays the game's sounds of every click of a button or toggle, by its `clickSound`.
+    static inline Event<const std::string&> onClickSound;
 
     /// Also false while it is disabled or a canvas group above it forbids input.
     bool IsInteractable() const;
@@ -35,6 +43,11 @@ public:
 
     /// Called by the event system, so that no subclass has to.
     void ShowPressed(bool pressed);
+
+protected:
+    void SoundClick() const {
+        if (!clickSound.empty()) onClickSound.Raise(clickSound);
+    }
 
 private:
     bool pressed_ = false;

@@ -17,6 +17,8 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;
     isOn = !isOn;
     onValueChanged.Raise(isOn);
+    // After the change, so that switching the effects on is heard and switching them off is not.
+    SoundClick();
 }
 
 void Toggle::OnLateFrame() {

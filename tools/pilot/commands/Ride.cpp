@@ -1,0 +1,112 @@
+#include <algorithm>
+
+#include "engine/scene/Scenes.h"
+#include "pilot/Commands.h"
+#include "pilot/Hand.h"
+#include "pilot/MenuSteps.h"
+#include "pilot/rider/Rider.h"
+#include "run/heats/GameplayManager.h"
+#include "run/hub/GameManager.h"
+#include "run/spots/SurfSpotData.h"
+#include "surfer/body/Surfer.h"
+
+namespace driftline {
+namespace {
+
+constexpr float kSlackSeconds = 180;  ///< Beyond the heats' own time: results, wipeouts and new waves.
+
+/// What the run showed last, kept after its scene has gone.
+struct StageResult {
+    std::array<float, kHeatsPerStage> heats{};
+    float total = 0;
+    int stars = 0;
+    SurfMode lastMode = SurfMode::LieOnBoard;
+    int changes = 0;
+
+    /// Pictures each change of what the surfer does.
+    void Watch(Pilot& pilot, const GameplayManager& run) {
+        const SurfMode mode = run.surfer->surfMode;
+        if (mode == std::exchange(lastMode, mode)) return;
+        pilot.Shoot(fmt::format("{:03}-heat{}-{}", ++changes, run.nHeat + 1, EnumName(mode)));
+    }
+
+    void Read(GameplayManager& run, GameManager& hub) {
+        heats = run.heatScores;
+        total = run.totalScore;
+        const LevelState* state = hub.GetCurrentLevelState();
+        stars = state ? static_cast<int>(std::ranges::count(state->levelStarsTemp, true)) : 0;
+    }
+};
+
+void ChooseStage(GameManager& hub, const RideOptions& options) {
+    const AssetRef<SurfSpotData> spot = hub.GetSurfSpotData(options.spot);
+    if (!spot) throw BadArgument(fmt::format("no spot is called \"{}\"", options.spot));
+    const int stages = static_cast<int>(spot->levels.size());
+    if (options.stage < 1 || options.stage > stages) {
+        throw BadArgument(fmt::format("{} has stages 1 to {}, not {}", options.spot, stages, options.stage));
+    }
+    hub.SetSelectedSpot(spot->spotName);
+    hub.currentSpotStage = options.stage - 1;
+    hub.gameMode = options.mode;
+}
+
+DataNode Counts(const std::map<std::string, int>& counts) {
+    DataNode::Object object;
+    for (const auto& [name, count] : counts) object[name] = {static_cast<double>(count)};
+    return {object};
+}
+
+DataNode NumbersOf(std::span<const float> values) {
+    DataNode::List list;
+    for (const float value : values) list.push_back({static_cast<double>(value)});
+    return {list};
+}
+
+std::string HexOf(uint64_t hash) {
+    return fmt::format("{:016x}", hash);
+}
+
+}  // namespace
+
+Report Ride(Pilot& pilot, const RideOptions& options) {
+    BootToMenus(pilot);
+    GameManager& hub = *GameManager::Instance();
+    ChooseStage(hub, options);
+    // PLUG(ghosts): `options.bundle` names the opponent's recordings, to be loaded here before the run scene.
+
+    Rider rider(options.skill, pilot.Options().seed);
+    pilot.beforeFrame = [&rider] { rider.Play(); };
+    const double start = pilot.Seconds();
+    const double patience = kHeatsPerStage * hub.GetSurfSpotData()->heatTime + kSlackSeconds;
+    pilot.LoadScene("GameplayScene");
+
+    Hand hand(pilot);
+    StageResult result;
+    while (Scenes::CurrentName() != "MenuScene") {
+        if (GameplayManager* run = GameplayManager::Instance()) {
+            result.Read(*run, hub);
+            result.Watch(pilot, *run);
+        }
+        if (SceneObject* next = Hand::FindWidget("Next"); next && Hand::TapPoint(*next)) {
+            pilot.Shoot(fmt::format("{:03}-results", ++result.changes));
+            hand.Tap(*next);
+        } else {
+            pilot.RunFrames();
+        }
+        if (pilot.Seconds() - start > patience) throw Stuck("the stage did not end");
+    }
+    pilot.beforeFrame = {};
+
+    const RideTally& tally = rider.Tally();
+    return {{"heats", NumbersOf(result.heats)},
+            {"total", {static_cast<double>(result.total)}},
+            {"stars", {static_cast<double>(result.stars)}},
+            {"wipeouts", {static_cast<double>(tally.wipeouts)}},
+            {"moves", Counts(tally.moves)},
+            {"grades", Counts(tally.grades)},
+            {"gameSeconds", {pilot.Seconds() - start}},
+            {"opponent", hub.opponentDisplayName.empty() ? DataNode{} : DataNode{hub.opponentDisplayName}},
+            {"hash", {HexOf(tally.pathHash)}}};
+}
+
+}  // namespace driftline

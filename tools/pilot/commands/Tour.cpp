@@ -1,0 +1,115 @@
+#include "frontend/menu/MenusUIManager.h"
+#include "frontend/stages/Globe.h"
+#include "frontend/stages/StageSelection.h"
+#include "frontend/stages/StagesScrollView.h"
+#include "pilot/Commands.h"
+#include "pilot/Hand.h"
+#include "pilot/MenuSteps.h"
+#include "run/heats/GameplayManager.h"
+#include "run/hub/GameManager.h"
+
+namespace driftline {
+namespace {
+
+using enum MenuPanel;
+
+constexpr float kSettleSeconds = 1;
+constexpr float kStageListPatience = 15;
+constexpr float kRunToWaterSeconds = 1.2f;
+/// Three heats with their banners and results, with nobody riding: the timer stands still after each fall.
+constexpr float kStagePatience = 720;
+
+/// The list has faded in, opened the selected spot's cell and turned the globe to it.
+bool IsStageListSettled() {
+    const MenusUIManager* menus = MenusUIManager::Instance();
+    if (!menus || !menus->stagesPanel) return false;
+    const auto* panel = menus->stagesPanel->GetComponent<StageSelection>();
+    if (!panel || !panel->scrollView || panel->firstOpen || panel->globe->lookAtSpotRoutine) return false;
+    for (const StageCell* cell : panel->scrollView->Cells()) {
+        if (cell->IsOpen()) return true;
+    }
+    return false;
+}
+
+class Tour {
+public:
+    explicit Tour(Pilot& pilot) : pilot_(pilot), hand_(pilot) {}
+
+    void Visit(std::string screen) {
+        pilot_.RunSeconds(kSettleSeconds);
+        pilot_.Shoot(screen);
+        screens_.push_back(std::move(screen));
+    }
+
+    void FirstLaunch() {
+        BootToMenus(pilot_);
+        Visit("first_launch");
+        // PLUG(wardrobe): make the surfer by taps on the character creation screen.
+        if (!MenusUIManager::Instance()->customizePanel) BootToMainMenu(pilot_);
+        AwaitScreen(pilot_, MAIN_MENU);
+        Visit("main_menu");
+    }
+
+    void Options() {
+        hand_.Tap("OptionsButton");
+        AwaitScreen(pilot_, SETTINGS);
+        Visit("options");
+        hand_.Tap("CreditsButton");
+        Visit("credits");
+        hand_.Tap("CreditsClose");
+        hand_.Tap("RegisterButton");
+        AwaitScreen(pilot_, REGISTER);
+        Visit("register");
+        hand_.Tap("ToLoginButton");
+        Visit("login");
+        hand_.Tap("AccountBack");
+        hand_.Tap("OptionsBack");
+        AwaitScreen(pilot_, MAIN_MENU);
+    }
+
+    void Career() {
+        hand_.Tap("CareerButton");
+        AwaitStageList("stage_select");
+        hand_.Tap("StageRow/GoButton");
+        pilot_.RunSeconds(kRunToWaterSeconds);
+        pilot_.Shoot("run_to_water");
+        screens_.push_back("GO_SURF");
+        pilot_.RunUntil([] { return GameplayManager::Instance() != nullptr; }, "the run scene");
+        Visit("run");
+        pilot_.RunUntil(
+            [this] {
+                hand_.TryTap("Next");
+                return MenusUIManager::Instance() != nullptr;
+            },
+            "the end of the stage", kStagePatience);
+        AwaitStageList("stage_select_after_run");
+    }
+
+    Report Result() const {
+        // PLUG(tutorial): the number of tutorials done.
+        return {{"screens", ListOf(screens_)}, {"tutorialsDone", {0.0}}};
+    }
+
+private:
+    void AwaitStageList(const char* picture) {
+        AwaitScreen(pilot_, STAGE_SELECT);
+        pilot_.RunUntil(IsStageListSettled, "the stage list", kStageListPatience);
+        Visit(picture);
+    }
+
+    Pilot& pilot_;
+    Hand hand_;
+    std::vector<std::string> screens_;
+};
+
+}  // namespace
+
+Report RunTour(Pilot& pilot) {
+    Tour tour(pilot);
+    tour.FirstLaunch();
+    tour.Options();
+    tour.Career();
+    return tour.Result();
+}
+
+}  // namespace driftline
