@@ -67,7 +67,7 @@ void GlTexture::Upload(const Texture& texture) {
     const bool mipmapped = smooth && texture.mipmaps;
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    SetSampling(filter, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter,
+    SetSampling(filter, mipmapped ? mipmapFilter_ : filter,
                 texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 

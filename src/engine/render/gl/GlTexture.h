@@ -13,6 +13,8 @@ public:
     ~GlTexture() override;
 
     void Upload(const Texture& texture);
+    /// Whether mipmapped textures blend the two nearest levels; set once, before any upload.
+    static void BlendMipLevels(bool blend) { mipmapFilter_ = blend ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST; }
     /// The texture to sample, holding whatever has been drawn into it.
     GLuint Resolved();
 
@@ -34,6 +36,8 @@ private:
     GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples) const;
     void CopyTo(const Surface& surface, GLbitfield buffers) const;
     GLuint DrawFramebuffer() const { return multisampled_ ? multisampled_ : color_.framebuffer; }
+
+    static inline GLint mipmapFilter_ = GL_LINEAR_MIPMAP_LINEAR;
 
     int width_ = 0;
     int height_ = 0;

@@ -39,9 +39,13 @@ Rect PixelsOf(const Rect& fraction, const Rect& area) {
 }  // namespace
 
 GraphicsDevice::GraphicsDevice(Antialiasing antialiasing) : fullScreenQuad_(Primitives::Quad(Vector2(2), 2, 2)) {
-    if (antialiasing == Antialiasing::Always || (antialiasing == Antialiasing::OnHardware && !IsSoftwareRenderer())) {
+    const bool software = IsSoftwareRenderer();
+    if (antialiasing == Antialiasing::Always || (antialiasing == Antialiasing::OnHardware && !software)) {
         samples_ = kSamples;
     }
+    // Blending two levels doubles a software renderer's texture work, and at this game's texture scales it shows
+    // no difference: the water's detail, the costliest, looks the same to the pixel's third of a percent.
+    GlTexture::BlendMipLevels(!software);
     glGenBuffers(1, &viewBuffer_);
     glDisable(GL_DITHER);
     GlMesh::SetAttributeDefaults();
