@@ -22,6 +22,9 @@ protected:
 TEST_F(RideCommandTest, TheSameSeedRidesTheSamePathDrawnOrNot) {
     const Report undrawn = RideStage(2, 1);
     options.shots = folder.Path() / "shots";
+    // A new install again: what the first ride taught would change the lessons of the second.
+    const TemporaryFolder secondInstall;
+    options.dataDir = secondInstall.Path();
     Relaunch();
     const Report drawn = RideStage(2, 1);
     EXPECT_EQ(*drawn.at("hash").As<std::string>(), *undrawn.at("hash").As<std::string>());

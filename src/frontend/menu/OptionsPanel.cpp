@@ -10,6 +10,7 @@
 #include "run/hub/GameManager.h"
 #include "services/network/NetworkManager.h"
 #include "services/sound/SoundManager.h"
+#include "services/tutorial/TutorialManager.h"
 
 namespace driftline {
 namespace {
@@ -51,7 +52,8 @@ void OptionsPanel::SfxTogglePressed(bool isOn) {
 }
 
 void OptionsPanel::TutorialResetPressed() {
-    // PLUG(tutorial): TutorialManager::ResetAll(); TutorialManager::MarkTutorialGroupAsDone("InitialTutorial");
+    TutorialManager::ResetAll();
+    TutorialManager::MarkTutorialGroupAsDone("InitialTutorial");
     MenusUIManager::Instance()->ShowWarningToast("Tutorials have been reset.", kResetToastSeconds);
 }
 

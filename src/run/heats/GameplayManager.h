@@ -122,7 +122,7 @@ public:
     void RegisterEvent(std::string_view eventName) override;
     void RegisterEventWithFloat(std::string_view eventName, float extraData) override;
     void PlaySound(std::string_view soundName) override;
-    bool IsTutorialActive() const override { return false; }
+    bool IsTutorialActive() const override;
 
     void OnCreate() override;
     void OnStart() override;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -8,6 +10,7 @@
 #include "run/hud/IngameUIManager.h"
 #include "run/hud/ObjectivesUI.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/tutorial/TutorialManager.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/control/SurfControllerNew.h"
 #include "surfer/tricks/Aerial.h"
@@ -60,6 +63,10 @@ void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePe
     }
 }
 
+bool GameplayManager::IsTutorialActive() const {
+    return TutorialManager::isTutorialActive();
+}
+
 void GameplayManager::ObjectiveMet() {
     ui->objectivesUI->UpdateObjectives(false);
 }
@@ -70,8 +77,15 @@ void GameplayManager::PlayTrickSound(Score moveType, MovePerformance movePerform
     PlaySound(movePerformance == MovePerformance::PERFECT ? "Perfect" : "Trick");
 }
 
+// The showtime lesson fills the meter in two moves, whatever they are worth.
+static bool IsShowtimeTutorial() {
+    std::string name = TutorialManager::GetCurrentTutorial();
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("showtime") != std::string::npos;
+}
+
 void GameplayManager::AddShowtimePoints(float points) {
-    if (showtime.AddPoints(points, false)) {
+    if (showtime.AddPoints(points, IsShowtimeTutorial())) {
         AnalyticsManager::RegisterEvent("ShowtimeFull");
         PlaySound("Showtime");
     } else {

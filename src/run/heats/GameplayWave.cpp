@@ -9,6 +9,7 @@
 #include "ocean/WaveGenerator.h"
 #include "run/heats/GameplayManager.h"
 #include "run/spots/SurfSpotData.h"
+#include "services/tutorial/TutorialManager.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/camera/SurfCamera2.h"
 
@@ -25,8 +26,10 @@ std::string ShapeLabel(std::string name) {
 
 void GameplayManager::StartWave(bool newHeat) {
     clock_ = {.isRunning = true};
-    water->SetWaveFinal(wave);
-    if (waveName && wave) waveName->text = ShapeLabel(wave->name);
+    const TutorialGroup::WaveOverride* lesson = TutorialManager::GetOverrideWave();
+    const AssetRef<WaveAnimation>& shape = lesson && lesson->waveProfile ? lesson->waveProfile : wave;
+    water->SetWaveFinal(shape);
+    if (waveName && shape) waveName->text = ShapeLabel(shape->name);
     if (spotData_) {
         Log::Info("Initializing spot {}", spotData_->spotName);
         if (newHeat) {
@@ -34,6 +37,7 @@ void GameplayManager::StartWave(bool newHeat) {
             heatTimeRemaining = spotData_->heatTime;
             DrawWaveSize();
         }
+        if (lesson) water->pointSize = water->initialPointSize = lesson->pointSize;
         water->mesh = nullptr;
         SurfCamera2::SetPipeCameraParameters(water->pointSize);
     } else {

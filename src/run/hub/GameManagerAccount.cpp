@@ -4,6 +4,7 @@
 #include "run/spots/AllSpotsData.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/network/NetworkManager.h"
+#include "services/tutorial/TutorialManager.h"
 
 namespace driftline {
 
@@ -19,6 +20,7 @@ void GameManager::NewGame() {
     }
     hasPlayerCreatedCharacter = hasPlayerBeenAwardedForRegistering = false;
     lastRegisterPromptTimeStamp.clear();
+    TutorialManager::ResetAll();
     if (NetworkManager* network = NetworkManager::Instance()) network->StartNewGame();
     if (CharacterVisuals* surfer = GetSurfer()) surfer->BuildChar(false);
 }

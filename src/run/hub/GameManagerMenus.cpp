@@ -7,6 +7,7 @@
 #include "run/hub/GameManager.h"
 #include "run/hub/PromptStamp.h"
 #include "services/network/NetworkManager.h"
+#include "services/tutorial/TutorialManager.h"
 
 namespace driftline {
 namespace {
@@ -42,10 +43,10 @@ void GameManager::UpdateMenuFader(MenusUIManager& menus) {
 
 void GameManager::ConsiderRegisterPrompt() {
     if (hasShownRegisterPrompt_ || !NetworkManager::IsLogged() || NetworkManager::Instance()->HasEmailAccount()) return;
-    // PLUG(tutorial): if (!TutorialManager::IsTutorialDone("LetsBuyStuff5")) return;
+    if (!TutorialManager::IsTutorialDone("LetsBuyStuff5")) return;
     hasShownRegisterPrompt_ = true;
     if (!IsPromptDue(lastRegisterPromptTimeStamp, Time::UtcNow())) return;
-    // PLUG(tutorial): TutorialManager::MarkTutorialGroupAsNotDone("ShowRegister");
+    TutorialManager::MarkTutorialGroupAsNotDone("ShowRegister");
     lastRegisterPromptTimeStamp = FormatPromptStamp(Time::UtcNow());
     SaveSystem::Save(0);
 }

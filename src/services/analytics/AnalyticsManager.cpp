@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/save/SaveFile.h"
 #include "framework/save/SaveSystem.h"
+#include "services/tutorial/TutorialManager.h"
 
 namespace driftline {
 namespace {
@@ -114,6 +115,7 @@ void AnalyticsManager::LoadSavegame(const SaveData& data) {
         event.lastTimeRT = Time::Now() - kAgeOfLoadedEvents;
         event.lastTimeUnscaled = Time::UnscaledNow() - kAgeOfLoadedEvents;
     }
+    if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->UpdateTutorialState();
 }
 
 }  // namespace driftline

@@ -13,6 +13,7 @@ public:
     // Requests, which last until a physics step has passed without renewing them.
     bool swivelHintEnable = false;
     bool grabUIEnable = false;
+    bool cutbackHintEnable = false;
 
     /// Both answer false when there is no such button.
     virtual bool EnableTapToPipe(bool enable) = 0;

@@ -7,6 +7,7 @@
 #include "pilot/PilotTest.h"
 #include "run/hub/GameManager.h"
 #include "services/network/BackendLink.h"
+#include "services/tutorial/TutorialManager.h"
 
 namespace driftline {
 
@@ -28,6 +29,8 @@ protected:
 
     void OpenMainMenu() {
         BootToMainMenu(*pilot);
+        // A returning player: these are tests of the menus, not of the lessons that lead a new one through them.
+        TutorialManager::MarkTutorialGroupAsDone("InitialTutorial");
         pilot->RunSeconds(1.5f);
     }
 

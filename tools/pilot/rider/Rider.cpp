@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "run/heats/GameplayManager.h"
 #include "ocean/WaveAnimation.h"
+#include "pilot/Hand.h"
 #include "ocean/WaveGenerator.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/control/SurfControllerNew.h"
@@ -49,7 +50,17 @@ void Rider::Play() {
     }
     if (run != run_.Get()) Join(*run);
     Record(*run->surfer);
-    if (skill_ > 0) Ride(*run);
+    if (skill_ > 0 && !AnswerCoach()) Ride(*run);
+}
+
+// A lesson that stops the ride waits for a tap on its text; one in every other frame, so each is a new tap.
+bool Rider::AnswerCoach() {
+    const SceneObject* blocker = Hand::FindWidget("DialogBlocker");
+    const std::optional<Vector2> point = blocker ? Hand::TapPoint(*blocker) : std::nullopt;
+    if (!point) return false;
+    answeredCoach_ = !answeredCoach_;
+    if (answeredCoach_) fingers_.Tap(Fingers::kButton, *point);
+    return true;
 }
 
 void Rider::Join(GameplayManager& run) {

@@ -76,6 +76,8 @@ private:
     };
 
     void Join(GameplayManager& run);
+    /// True while the coach's text waits for a tap, which it then gives.
+    bool AnswerCoach();
     void Record(const Surfer& surfer);
     void OnMoveGraded(Score source, MovePerformance grade);
 
@@ -115,6 +117,7 @@ private:
     RandomStream random_;
     Fingers fingers_;
     RideTally tally_;
+    bool answeredCoach_ = false;
     Ref<GameplayManager> run_;
 
     Plan plan_ = Plan::Carve;

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Writes the tutorial tree, assets/templates/tutorial/tree.json: groups of steps, each with its triggers, texts,
+highlights, locks and end conditions. Run from anywhere; the texts suit a touch screen and a mouse with keys."""
+import json
+import pathlib
+
+OUT = pathlib.Path(__file__).resolve().parents[2] / "assets/templates/tutorial/tree.json"
+GUIDE = "ui/tutorial/guide.svg"
+
+
+def step(name, texts=None, kind="TutorialEvent", **fields):
+    data = {"type": fields.pop("type", "Menus")}
+    if texts:
+        data.update(displayText=True, texts=texts, helperImage=GUIDE)
+    data.update(fields)
+    return {"name": name, kind: data}
+
+
+def group(name, steps, **fields):
+    return {"name": name, "TutorialGroup": fields, "children": steps}
+
+
+def done(name):
+    return {"type": "PreviousTutorialDone", "prevEventId": name}
+
+
+def after(name, seconds):
+    return {"type": "PreviousTutorial", "prevEventId": name, "timeSinceLastEvent": seconds}
+
+
+def panel(name):
+    return {"type": "Panel", "panel": name}
+
+
+def mode(name):
+    return {"type": "SurfMode", "surferState": name}
+
+
+def event(name, window=5):
+    return {"type": "Event", "eventName": name, "eventWindow": window}
+
+
+def ends_on(name):
+    return [{"type": "Event", "eventName": name}]
+
+
+def seconds(time):
+    return [{"type": "Time", "time": time}]
+
+
+WAIT_TEXT = [{"type": "WaitText"}]
+# A riding lesson leaves the ride going and the text up without a tap; a paused one is ended by the text, never by
+# game time.
+LESSON = {"type": "InGame", "waitTap": False}
+# A lesson that explains a moment of the ride shows its text for a while, without stopping the ride.
+PAUSED = {"type": "InGame", "waitTap": False, "endConditions": seconds(6)}
+
+MENUS = [
+    group("InitialTutorial", [
+        step("Welcome", ["Hi, I'm Kai! I'll be your surf coach.",
+                         "Let's get you out on the water. It only takes a minute."],
+             triggers=[panel("MAIN_MENU")], endConditions=WAIT_TEXT),
+        step("TapCareer", ["Tap Career to choose where you surf."],
+             triggers=[done("Welcome"), panel("MAIN_MENU")], autoFocusRect="Button", buttonName="CareerButton",
+             waitTap=False, endConditions=ends_on("Menu_EnterStageSelect")),
+        step("PickStage", ["Every spot on the globe has three stages. Start with the first one."],
+             triggers=[done("TapCareer"), panel("STAGE_SELECT")], autoFocusRect="Button", buttonName="StageRow0",
+             waitTap=False, endConditions=ends_on("Menu_EnterBoardEdit")),
+        # Ends at once and leaves its text up: the run's scene load must not find the group half done.
+        step("GoSurf", ["Your board is waxed. Tap Go Surf to paddle out!"], kind="TutorialEvent_JustText",
+             triggers=[done("PickStage"), panel("BOARD_EDIT")], waitTap=False, keepText=True),
+    ]),
+    group("ShowRegister", [
+        step("ShowRegister1", kind="TutorialEvent_JustText", triggers=[done("LetsBuyStuff5"), panel("MAIN_MENU")],
+             uiCalls=[{"uiCall": ["TutorialManager", "ShowRegisterPromptWithReference"]}]),
+    ]),
+    group("LetsBuyStuff", [
+        step("LetsBuyStuff1", ["Nice riding out there!", "Here are 300 coins: enough for a board of your own."],
+             triggers=[{"type": "Stars", "nStars": 1}, panel("MAIN_MENU")], endConditions=WAIT_TEXT,
+             endOperations=[{"op": "GiveMoney", "money": 300}]),
+        step("LetsBuyStuff2", ["Tap the Shop to spend them."], triggers=[done("LetsBuyStuff1"), panel("MAIN_MENU")],
+             autoFocusRect="Button", buttonName="ShopButton", waitTap=False, endConditions=ends_on("Menu_EnterShop")),
+        # The gift above covers this board's price.
+        step("LetsBuyStuff3", ["Mellow Yellow is a forgiving board for a beginner. Buy it for 250 coins."],
+             triggers=[done("LetsBuyStuff2"), panel("SHOP")], autoFocusRect="Button", buttonName="Board-1",
+             waitTap=False, endConditions=[{"type": "Event", "eventName": "Buy", "item": "Board-1"}]),
+        step("LetsBuyStuff4", ["It's yours! Choose the board you ride in Customize."],
+             triggers=[done("LetsBuyStuff3")], endConditions=WAIT_TEXT),
+        step("LetsBuyStuff5", ["Earn stars in Career to open new spots. See you on the water!"],
+             triggers=[done("LetsBuyStuff4")], endConditions=WAIT_TEXT),
+    ]),
+]
+
+RIDES = [
+    group("FirstRide", [
+        step("RideWelcome", ["Here comes your first wave. You stand up by yourself: just watch."],
+             triggers=[{"type": "Heat", "heat": 1}, {"type": "Stage", "stageId": 1}], endConditions=seconds(4),
+             **LESSON),
+        step("RideSteer", ["Drag up and down on the right of the screen, or with the mouse, to climb and drop."],
+             triggers=[done("RideWelcome"), mode("Surfing")], showTapDisplay="Drag", tapStartPosition="SteerFrom",
+             tapEndPosition="SteerTo", endConditions=seconds(6), **LESSON),
+        step("RideSpeed", ["Speed lives in the steep part, close to the curl. Drop down and climb back up to pump."],
+             triggers=[after("RideSteer", 1), mode("Surfing")], endConditions=seconds(6), **LESSON),
+        step("RideCutback", ["Left the curl behind? Flick left, fast, to cut back toward it."],
+             triggers=[after("RideSpeed", 2), mode("Surfing")], cutbackHint=True, showTapDisplay="Drag",
+             tapStartPosition="SteerTo", tapEndPosition="FlickTo", endConditions=ends_on("CutbackEnd"),
+             timeLock="StartAndStop", **LESSON),
+    ]),
+    group("FirstJump", [
+        step("RideJumpButton", ["This is your jump button. Good riding charges it.",
+                                "When it glows, race up the face and tap it, or press Space."],
+             triggers=[done("RideCutback"), mode("Surfing")], **PAUSED),
+        step("RideJump", ["Charge it, climb and jump!"], triggers=[done("RideJumpButton")], type="InGame",
+             waitTap=False, endConditions=ends_on("AerialLaunch"), tutorialTimeout=40),
+        # The forced tap lands this first one well, whatever the player does.
+        step("RideTiming", ["Landing! Tap when the ring closes on its circle: the closer, the better it scores."],
+             triggers=[done("RideJump"), {"type": "TrickArrowsRange", "limits": [0.2, 1]}],
+             endOperations=[{"op": "TrickArrowTap"}], **PAUSED),
+        step("RideGrabSpin", ["In the air, drag on the left to grab and spin.",
+                              "With keys, hold S, D or W as you jump."],
+             triggers=[done("RideTiming"), mode("Aerial")], **PAUSED),
+    ]),
+    group("FirstTube", [
+        step("RideTube", ["The wave is hollow here! Tap the tube button, or press Enter, to ride inside it."],
+             triggers=[event("ReadyPipe", 2), mode("Surfing")], **PAUSED),
+        step("RideTubeBalance", ["Keep to the middle of the barrel: drag left and right, or use A and D."],
+             triggers=[done("RideTube"), mode("Pipe")], type="InGame", waitTap=False,
+             endConditions=ends_on("ExitPipe"), tutorialTimeout=30),
+    ]),
+    group("FirstShowtime", [
+        step("ShowtimeBar", ["Good moves fill this bar. When it's full it's showtime, and every move scores double!"],
+             triggers=[event("ShowtimeGain", 1), mode("Surfing")], **PAUSED),
+        # While this step runs, each move fills half the bar.
+        step("ShowtimeFill", ["Land two more moves to fill it now."], triggers=[done("ShowtimeBar")],
+             type="InGame", waitTap=False, endConditions=ends_on("ShowtimeFull"), tutorialTimeout=60),
+    ]),
+]
+
+# The riding lessons stay out of the tree until they are tuned against the pilot's rider.
+TREE = {"name": "Tutorials", "children": MENUS}
+
+if __name__ == "__main__":
+    OUT.write_text("// Written by art/tutorial/tree.py: edit that, and run it again.\n" + json.dumps(TREE, indent=1) + "\n")
