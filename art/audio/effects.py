@@ -4,8 +4,9 @@ import numpy as np
 from signal_tools import clock, noise, strike, sweep
 
 
-def surf(seconds, breaks, floor, seed):
-    """A stereo loop. Each wave swells, breaks with a thud at one of the times in `breaks`, and hisses out."""
+def surf(seconds, breaks, floor, seed, rise=2.5):
+    """A stereo loop. Each wave swells, its lip feathering louder and brighter over `rise` seconds, breaks with a
+    thud at one of the times in `breaks`, and hisses out."""
     time = clock(seconds)
 
     def side(lag, seed):
@@ -13,7 +14,11 @@ def surf(seconds, breaks, floor, seed):
         signal = floor * (rumble + 0.5 * crash + 0.12 * hiss)
         for moment in breaks:
             since = (time - moment - lag) % seconds
-            swell = np.exp(-np.minimum(since, seconds - since) ** 2 / 1.6)
+            until = seconds - since
+            swell = np.exp(-np.minimum(since, until) ** 2 / 1.6)
+            # It builds up to the break and fades under the crash, with no seam at the break itself.
+            feather = np.where(since < until, np.exp(-since / 0.4), np.clip(1 - until / rise, 0, 1) ** 3)
+            signal += crash * 0.45 * feather + hiss * 0.25 * feather
             signal += rumble * (0.5 * swell + 1.3 * strike(since, 0.12, 1.0))
             signal += crash * 1.2 * strike(since, 0.2, 1.5) + hiss * 0.7 * strike(since, 0.9, 2.2)
         return signal

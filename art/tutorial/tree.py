@@ -52,8 +52,7 @@ WAIT_TEXT = [{"type": "WaitText"}]
 # A riding lesson leaves the ride going and the text up without a tap; a paused one is ended by the text, never by
 # game time.
 LESSON = {"type": "InGame", "waitTap": False}
-# A lesson that explains a moment of the ride shows its text for a while, without stopping the ride.
-PAUSED = {"type": "InGame", "waitTap": False, "endConditions": seconds(6)}
+PAUSED = {"type": "InGame", "pauseGame": True, "endConditions": WAIT_TEXT}
 
 MENUS = [
     group("InitialTutorial", [
@@ -104,12 +103,13 @@ RIDES = [
         step("RideCutback", ["Left the curl behind? Flick left, fast, to cut back toward it."],
              triggers=[after("RideSpeed", 2), mode("Surfing")], cutbackHint=True, showTapDisplay="Drag",
              tapStartPosition="SteerTo", tapEndPosition="FlickTo", endConditions=ends_on("CutbackEnd"),
-             timeLock="StartAndStop", **LESSON),
+             **LESSON),
     ]),
     group("FirstJump", [
         step("RideJumpButton", ["This is your jump button. Good riding charges it.",
                                 "When it glows, race up the face and tap it, or press Space."],
-             triggers=[done("RideCutback"), mode("Surfing")], **PAUSED),
+             triggers=[done("RideCutback"), mode("Surfing")], autoFocusRect="HighlightTag", tagName="JumpButton",
+             **PAUSED),
         step("RideJump", ["Charge it, climb and jump!"], triggers=[done("RideJumpButton")], type="InGame",
              waitTap=False, endConditions=ends_on("AerialLaunch"), tutorialTimeout=40),
         # The forced tap lands this first one well, whatever the player does.
@@ -122,22 +122,23 @@ RIDES = [
     ]),
     group("FirstTube", [
         step("RideTube", ["The wave is hollow here! Tap the tube button, or press Enter, to ride inside it."],
-             triggers=[event("ReadyPipe", 2), mode("Surfing")], **PAUSED),
+             triggers=[event("ReadyPipe", 2), mode("Surfing")], autoFocusRect="Button", buttonName="EnterPipe",
+             **PAUSED),
         step("RideTubeBalance", ["Keep to the middle of the barrel: drag left and right, or use A and D."],
              triggers=[done("RideTube"), mode("Pipe")], type="InGame", waitTap=False,
              endConditions=ends_on("ExitPipe"), tutorialTimeout=30),
     ]),
     group("FirstShowtime", [
         step("ShowtimeBar", ["Good moves fill this bar. When it's full it's showtime, and every move scores double!"],
-             triggers=[event("ShowtimeGain", 1), mode("Surfing")], **PAUSED),
+             triggers=[event("ShowtimeGain", 1), mode("Surfing")], autoFocusRect="HighlightTag",
+             tagName="ShowtimeBar", **PAUSED),
         # While this step runs, each move fills half the bar.
         step("ShowtimeFill", ["Land two more moves to fill it now."], triggers=[done("ShowtimeBar")],
              type="InGame", waitTap=False, endConditions=ends_on("ShowtimeFull"), tutorialTimeout=60),
     ]),
 ]
 
-# The riding lessons stay out of the tree until they are tuned against the pilot's rider.
-TREE = {"name": "Tutorials", "children": MENUS}
+TREE = {"name": "Tutorials", "children": MENUS + RIDES}
 
 if __name__ == "__main__":
     OUT.write_text("// Written by art/tutorial/tree.py: edit that, and run it again.\n" + json.dumps(TREE, indent=1) + "\n")

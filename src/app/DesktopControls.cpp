@@ -1,6 +1,9 @@
 #include "app/DesktopControls.h"
 
+#include <array>
+
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -11,7 +14,10 @@
 namespace driftline {
 namespace {
 
-enum Finger { kJump = 9000, kLeftHalf, kRightHalf, kTubeButton, kPause };
+enum Finger { kJump = 9000, kLeftHalf, kRightHalf, kTubeButton, kPause, kBack };
+
+/// The menus' back buttons. Whichever can be tapped is the one on top.
+constexpr std::array<std::string_view, 3> kBackButtons{"AccountBack", "OptionsBack", "BackButton"};
 
 constexpr float kSlotReach = 0.16f;  ///< From the jump button, as a share of the screen.
 
@@ -22,6 +28,24 @@ std::optional<Vector2> CentreOf(const SceneObject* button) {
 
 std::optional<Vector2> When(bool held, std::optional<Vector2> position) {
     return held ? position : std::nullopt;
+}
+
+std::optional<Vector2> TapPointNamed(const SceneObject& parent, std::string_view name) {
+    for (const auto& child : parent.Children()) {
+        if (!child->IsActive()) continue;
+        if (child->name == name) {
+            if (std::optional<Vector2> point = EventSystem::FindTapPoint(*child)) return point;
+        }
+        if (std::optional<Vector2> point = TapPointNamed(*child, name)) return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vector2> BackButtonPoint() {
+    for (const std::string_view name : kBackButtons) {
+        if (std::optional<Vector2> point = TapPointNamed(Scenes::Root(), name)) return point;
+    }
+    return std::nullopt;
 }
 
 Vector2 SlotDirection(const DesktopControls::KeyTest& isHeld) {
@@ -36,9 +60,17 @@ void DesktopControls::Update(const KeyTest& isHeld) {
     const IngameUIManager* hud = Scenes::FindComponent<IngameUIManager>();
     const Surfer* surfer = Scenes::FindComponent<Surfer>();
     if (!hud || !surfer) {
-        while (!fingers_.empty()) Place(*fingers_.begin(), {});
+        for (const int finger : std::set<int>(fingers_)) {
+            if (finger != kBack) Place(finger, {});
+        }
+        // Where the back button stands is found once, as the key goes down; the finger then stays there.
+        if (!isHeld("Escape")) return Place(kBack, {});
+        if (!fingers_.contains(kBack)) {
+            if (std::optional<Vector2> point = BackButtonPoint()) Place(kBack, point);
+        }
         return;
     }
+    Place(kBack, {});
     const bool isInTube = surfer->surfMode == SurfMode::Pipe;
     Place(kLeftHalf, When(isInTube && isHeld("A"), Screen::Size() * Vector2(0.25f, 0.5f)));
     Place(kRightHalf, When(isInTube && isHeld("D"), Screen::Size() * Vector2(0.75f, 0.5f)));
@@ -49,7 +81,12 @@ void DesktopControls::Update(const KeyTest& isHeld) {
     Place(kJump, jump);
 
     Place(kTubeButton, When(isHeld("Return"), CentreOf(isInTube ? hud->tapToExitPipeButton : hud->tapToPipeButton)));
-    Place(kPause, When(isHeld("Escape"), CentreOf(hud->Object().FindDescendant("PauseButton"))));
+    // While paused the panel covers the pause button, and Escape resumes.
+    if (!isHeld("Escape")) return Place(kPause, {});
+    if (!fingers_.contains(kPause)) {
+        std::optional<Vector2> point = TapPointNamed(hud->Object(), "PauseButton");
+        Place(kPause, point ? point : TapPointNamed(hud->Object(), "Resume"));
+    }
 }
 
 void DesktopControls::Place(int finger, std::optional<Vector2> position) {

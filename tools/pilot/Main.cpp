@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> widgets;
     int stars = 0;
     CLI::App* showMenu = app.add_subcommand("menu", "Tap widgets from the main menu on, and picture each step");
-    showMenu->add_option("widgets", widgets, "Such as OptionsButton");
+    showMenu->add_option("widgets", widgets, "Such as OptionsButton, or EmailField=kai@example.com to type");
     showMenu->add_option("--stars", stars, "Pretend to have this many")->check(CLI::NonNegativeNumber);
     showMenu->callback([&] { command = [&](Pilot& pilot) { return ShowMenu(pilot, widgets, stars); }; });
 

@@ -21,29 +21,37 @@ void FingerTrailCamera::OnCreate() {
     surfer_ = Scenes::FindComponent<Surfer>();
 }
 
+// A trail shows only while its finger is down, so that nothing glows where a finger was lifted.
 void FingerTrailCamera::OnFrame() {
     const SurfMode mode = surfer_->surfMode;
-    if (mode == SurfMode::Surfing || mode == SurfMode::Aerial) FollowFirstFinger();
-    if (mode == SurfMode::Pipe) FollowBothHalves();
+    bool isNavDown = false, isTrickDown = false;
+    if (mode == SurfMode::Surfing || mode == SurfMode::Aerial) isNavDown = FollowFirstFinger();
+    if (mode == SurfMode::Pipe) std::tie(isNavDown, isTrickDown) = FollowBothHalves();
+    navFingerTrailObj->SetActive(isNavDown);
+
+    trickFingerTrailObj->SetActive(isTrickDown);
     cam_->SetEnabled(!surfer_->Run().IsTutorialActive());
 }
 
-void FingerTrailCamera::FollowFirstFinger() {
+bool FingerTrailCamera::FollowFirstFinger() {
     const std::vector<Touch>& touches = InputHelper::GetTouches();
     if (touches.empty()) {
         fingerRecording_.clear();
-    } else if (touches.front().phase == TouchPhase::Moved) {
-        fingerRecording_.push_back(WorldPoint(touches.front().position));
-        navFingerTrailObj->SetPosition(fingerRecording_.back());
+        return false;
     }
+    navFingerTrailObj->SetPosition(WorldPoint(touches.front().position));
+    if (touches.front().phase == TouchPhase::Moved) fingerRecording_.push_back(navFingerTrailObj->Position());
+    return true;
 }
 
-void FingerTrailCamera::FollowBothHalves() {
+std::pair<bool, bool> FingerTrailCamera::FollowBothHalves() {
+    bool isRightDown = false, isLeftDown = false;
     for (const Touch& touch : InputHelper::GetTouches()) {
-        if (touch.phase != TouchPhase::Moved) continue;
         const bool isLeft = touch.position.x < Screen::Size().x / 2;
         (isLeft ? trickFingerTrailObj : navFingerTrailObj)->SetPosition(WorldPoint(touch.position));
+        (isLeft ? isLeftDown : isRightDown) = true;
     }
+    return {isRightDown, isLeftDown};
 }
 
 Vector3 FingerTrailCamera::WorldPoint(Vector2 screen) const {

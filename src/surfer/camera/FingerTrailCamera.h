@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 #include "engine/assets/Asset.h"
 #include "engine/scene/SceneObject.h"
@@ -34,8 +35,10 @@ public:
             fingerPopPrefab, popEffectTolerance)
 
 private:
-    void FollowFirstFinger();
-    void FollowBothHalves();
+    /// Whether it is down.
+    bool FollowFirstFinger();
+    /// Whether the right and the left halves have fingers.
+    std::pair<bool, bool> FollowBothHalves();
     Vector3 WorldPoint(Vector2 screen) const;
 
     Ref<Camera> cam_;

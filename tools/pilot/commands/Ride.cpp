@@ -4,11 +4,11 @@
 #include "pilot/Commands.h"
 #include "pilot/Hand.h"
 #include "pilot/MenuSteps.h"
+#include "pilot/commands/RidePictures.h"
 #include "pilot/rider/Rider.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hub/GameManager.h"
 #include "run/spots/SurfSpotData.h"
-#include "surfer/body/Surfer.h"
 
 namespace driftline {
 namespace {
@@ -20,15 +20,6 @@ struct StageResult {
     std::array<float, kHeatsPerStage> heats{};
     float total = 0;
     int stars = 0;
-    SurfMode lastMode = SurfMode::LieOnBoard;
-    int changes = 0;
-
-    /// Pictures each change of what the surfer does.
-    void Watch(Pilot& pilot, const GameplayManager& run) {
-        const SurfMode mode = run.surfer->surfMode;
-        if (mode == std::exchange(lastMode, mode)) return;
-        pilot.Shoot(fmt::format("{:03}-heat{}-{}", ++changes, run.nHeat + 1, EnumName(mode)));
-    }
 
     void Read(GameplayManager& run, GameManager& hub) {
         heats = run.heatScores;
@@ -82,13 +73,14 @@ Report Ride(Pilot& pilot, const RideOptions& options) {
 
     Hand hand(pilot);
     StageResult result;
+    RidePictures pictures;
     while (Scenes::CurrentName() != "MenuScene") {
         if (GameplayManager* run = GameplayManager::Instance()) {
             result.Read(*run, hub);
-            result.Watch(pilot, *run);
+            pictures.Watch(pilot, *run);
         }
         if (SceneObject* next = Hand::FindWidget("Next"); next && Hand::TapPoint(*next)) {
-            pilot.Shoot(fmt::format("{:03}-results", ++result.changes));
+            pictures.Shoot(pilot, "results");
             hand.Tap(*next);
         } else {
             pilot.RunFrames();
