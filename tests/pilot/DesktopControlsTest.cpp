@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "frontend/menu/MenuTest.h"
 #include "run/heats/GameplayManager.h"
+#include "services/tutorial/TutorialManager.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/control/SurfControllerNew.h"
 
@@ -33,6 +34,8 @@ protected:
     /// On the face of the first heat's wave of a stage of the default spot.
     Surfer& StandUp(int stage = 0) {
         BootToMenus(*pilot);
+        // No lesson stops the ride to explain the keys that these tests press.
+        TutorialManager::Instance()->isActive = false;
         Hub().currentSpotStage = stage;
         pilot->LoadScene("GameplayScene");
         run_ = GameplayManager::Instance();
