@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/controls/Button.h"
 #include "frontend/menu/MenuTest.h"
 #include "frontend/stages/Globe.h"
@@ -47,10 +48,10 @@ TEST_F(StageSelectionTest, OpeningTurnsTheSelectedSpotToTheCameraAndOpensItsCell
     EXPECT_NEAR(glm::distance(SelectedMarkerDirection(), Vector3(0, 0, 1)), 0, 1e-3f);
     EXPECT_EQ(TextOf("Tooltip/Name"), "Snapper Rocks");
     EXPECT_TRUE(List().GetCellForDataIndex(0)->IsOpen());
-    EXPECT_EQ(TextOf("StageRow/GoButton/Label"), "Go Surf!");
+    EXPECT_EQ(TextOf("StageRow0/Label"), "Go Surf!");
 
     // A stage's button leads to the choice of a board, and that screen's main button to the water.
-    Tap({"StageRow/GoButton"});
+    Tap({"StageRow0"});
     EXPECT_EQ(Menus().CurrentPanel(), BOARD_EDIT);
     pilot->RunSeconds(0.5f);
     Tap({"DoneButton"});
@@ -84,14 +85,17 @@ TEST_F(StageSelectionTest, ATurnCutShortRaisesNothingAndTheNextEasesOnFromWhereI
 }
 
 TEST_F(StageSelectionTest, ARecycledCellShowsOnlyItsOwnSpotsLock) {
-    OpenStageList("Snapper Rocks", 12, 8);
+    // Bells Beach opens between the stars before and now.
+    const int opensBells = Assets::Load<SurfSpotData>("data/spots/bells_beach")->levels.front().starsToUnlockLevel;
+    const int stars = opensBells + 1;
+    OpenStageList("Snapper Rocks", stars, opensBells - 1);
     // Down to the end of the list and back, so that every cell shows several spots in turn.
     for (const float share : {1.0f, 0.5f, 0.0f}) {
         List().content->anchoredPosition.y = share * (List().content->Size().y - List().vp->Size().y);
         pilot->RunSeconds(0.5f);
         for (StageCell* cell : List().Cells()) {
             const int needed = cell->spotData->levels.front().starsToUnlockLevel;
-            EXPECT_EQ(cell->anim->GetBool("Locked"), 12 < needed) << cell->spotData->spotName << " at " << share;
+            EXPECT_EQ(cell->anim->GetBool("Locked"), stars < needed) << cell->spotData->spotName << " at " << share;
         }
     }
     EXPECT_TRUE(Hub().GetSpotState("Bells Beach")->hasShownStageUnlockAnim);
