@@ -1,10 +1,22 @@
 #include "pilot/MenuSteps.h"
 
 #include "frontend/menu/MenusUIManager.h"
+#include "frontend/stages/Globe.h"
+#include "frontend/stages/StageSelection.h"
+#include "frontend/stages/StagesScrollView.h"
 #include "run/hub/GameManager.h"
 
 namespace driftline {
 namespace {
+
+constexpr float kStageListPatience = 15;
+
+bool IsStageListSettled() {
+    const auto* panel = MenusUIManager::Instance()->stagesPanel->GetComponent<StageSelection>();
+    if (!panel->scrollView || panel->firstOpen || panel->globe->lookAtSpotRoutine) return false;
+    const std::vector<StageCell*> cells = panel->scrollView->Cells();
+    return std::ranges::any_of(cells, [](const StageCell* cell) { return cell->IsOpen(); });
+}
 
 bool AreMenusUncovered() {
     return MenusUIManager::Instance() && !MenusUIManager::Instance()->IsFaderActive();
@@ -31,6 +43,15 @@ void PretendStars(int stars) {
 void AwaitScreen(Pilot& pilot, MenuPanel screen) {
     const auto isShown = [&] { return AreMenusUncovered() && MenusUIManager::Instance()->CurrentPanel() == screen; };
     pilot.RunUntil(isShown, EnumName(screen));
+}
+
+}  // namespace driftline
+
+namespace driftline {
+
+void AwaitStageList(Pilot& pilot) {
+    AwaitScreen(pilot, MenuPanel::STAGE_SELECT);
+    pilot.RunUntil(IsStageListSettled, "the stage list", kStageListPatience);
 }
 
 }  // namespace driftline

@@ -13,5 +13,7 @@ void BootToMainMenu(Pilot& pilot);
 void PretendStars(int stars);
 /// Waits until the menus show that screen, uncovered.
 void AwaitScreen(Pilot& pilot, MenuPanel screen);
+/// Waits until the stage list has opened the selected spot's cell and turned the globe to it.
+void AwaitStageList(Pilot& pilot);
 
 }  // namespace driftline

@@ -10,6 +10,7 @@ namespace driftline {
 namespace {
 
 constexpr float kRadius = 0.5f;
+constexpr float kChosenMarkerGrowth = 1.7f;  ///< The chosen spot's marker is this much larger than the others.
 
 }  // namespace
 
@@ -24,6 +25,7 @@ Vector3 Globe::SurfacePoint(float latitude, float longitude) {
 void Globe::OnCreate() {
     for (GlobeData& entry : globeData) {
         if (!entry.pos) continue;
+        markerScale_ = entry.pos->LocalScale();
         entry.pos->SetLocalPosition(SurfacePoint(entry.latitude, entry.longitude));
         entry.pos->SetLocalRotation(LookRotation(entry.pos->LocalPosition()));
         const Vector3 away = glm::normalize(entry.pos->LocalPosition() - sphere->LocalPosition());
@@ -41,6 +43,9 @@ void Globe::GoToSpot(SurfSpot spot) {
     if (!entry) return;
     cachedSpot = spot;
     rotToLookAt = entry->dirToLookAt;
+    for (const GlobeData& other : globeData) {
+        if (other.pos) other.pos->SetLocalScale(markerScale_ * (&other == entry ? kChosenMarkerGrowth : 1.0f));
+    }
     if (lookAtSpotRoutine) StopSequence(lookAtSpotRoutine);
     lookAtSpotRoutine = StartSequence(LookAtSpotCR());
 }

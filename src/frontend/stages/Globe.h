@@ -49,6 +49,8 @@ public:
 
 private:
     Sequence LookAtSpotCR();
+
+    Vector3 markerScale_{1};  ///< As the markers were authored.
 };
 
 }  // namespace driftline

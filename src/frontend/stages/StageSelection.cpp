@@ -162,12 +162,11 @@ void StageSelection::SpotSelected(const SurfSpotData& spotData) {
 void StageSelection::HandleOnMapStopped() {
     if (!globeCamera || !pointer || Screen::Width() <= 0) return;
     const Vector3 screen = globeCamera->WorldToScreenPoint(globe->GetSpotWorldPosition());
-    const auto* track = pointer->Object().Parent() ? pointer->Object().Parent()->GetComponent<RectTransform>() : nullptr;
-    const float width = track ? track->Size().x : 0;
-    const Vector2 trackLeft = track ? Vector2(track->CanvasRect().x, 0) : Vector2(0);
-    const float canvasWidth = width + trackLeft.x;
-    // The track may start right of the screen's edge; the pointer's x is measured from the track's.
-    pointer->anchoredPosition.x = screen.x / Screen::Width() * canvasWidth - trackLeft.x;
+    // The pointer's track spans the screen's width.
+    const SceneObject* track = pointer->Object().Parent();
+    const auto* trackRectangle = track ? track->GetComponent<RectTransform>() : nullptr;
+    if (!trackRectangle) return;
+    pointer->anchoredPosition.x = screen.x / static_cast<float>(Screen::Width()) * trackRectangle->Size().x;
     Log::Info("ON MAP STOPPED POINTER");
 }
 

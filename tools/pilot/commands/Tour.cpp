@@ -1,7 +1,4 @@
 #include "frontend/menu/MenusUIManager.h"
-#include "frontend/stages/Globe.h"
-#include "frontend/stages/StageSelection.h"
-#include "frontend/stages/StagesScrollView.h"
 #include "pilot/Commands.h"
 #include "pilot/Hand.h"
 #include "pilot/MenuSteps.h"
@@ -14,22 +11,9 @@ namespace {
 using enum MenuPanel;
 
 constexpr float kSettleSeconds = 1;
-constexpr float kStageListPatience = 15;
 constexpr float kRunToWaterSeconds = 1.2f;
 /// Three heats with their banners and results, with nobody riding: the timer stands still after each fall.
 constexpr float kStagePatience = 720;
-
-/// The list has faded in, opened the selected spot's cell and turned the globe to it.
-bool IsStageListSettled() {
-    const MenusUIManager* menus = MenusUIManager::Instance();
-    if (!menus || !menus->stagesPanel) return false;
-    const auto* panel = menus->stagesPanel->GetComponent<StageSelection>();
-    if (!panel || !panel->scrollView || panel->firstOpen || panel->globe->lookAtSpotRoutine) return false;
-    for (const StageCell* cell : panel->scrollView->Cells()) {
-        if (cell->IsOpen()) return true;
-    }
-    return false;
-}
 
 class Tour {
 public:
@@ -69,7 +53,7 @@ public:
 
     void Career() {
         hand_.Tap("CareerButton");
-        AwaitStageList("stage_select");
+        ShowStageList("stage_select");
         hand_.Tap("StageRow/GoButton");
         pilot_.RunSeconds(kRunToWaterSeconds);
         pilot_.Shoot("run_to_water");
@@ -82,7 +66,7 @@ public:
                 return MenusUIManager::Instance() != nullptr;
             },
             "the end of the stage", kStagePatience);
-        AwaitStageList("stage_select_after_run");
+        ShowStageList("stage_select_after_run");
     }
 
     Report Result() const {
@@ -91,9 +75,8 @@ public:
     }
 
 private:
-    void AwaitStageList(const char* picture) {
-        AwaitScreen(pilot_, STAGE_SELECT);
-        pilot_.RunUntil(IsStageListSettled, "the stage list", kStageListPatience);
+    void ShowStageList(const char* picture) {
+        AwaitStageList(pilot_);
         Visit(picture);
     }
 

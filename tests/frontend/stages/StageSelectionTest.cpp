@@ -1,0 +1,126 @@
+#include "engine/animation/Animator.h"
+#include "engine/canvas/controls/Button.h"
+#include "frontend/menu/MenuTest.h"
+#include "frontend/stages/Globe.h"
+#include "frontend/stages/StageSelection.h"
+#include "frontend/stages/StagesScrollView.h"
+#include "run/spots/SurfSpotData.h"
+
+namespace driftline {
+namespace {
+
+using enum MenuPanel;
+
+class StageSelectionTest : public MenuTest {
+protected:
+    static StageSelection& Panel() { return *Menus().stagesPanel->GetComponent<StageSelection>(); }
+    static Globe& TheGlobe() { return *Panel().globe; }
+    static StagesScrollView& List() { return *Panel().scrollView; }
+
+    /// Opens the career's stage list on that spot, with that many stars now and when the last run started.
+    void OpenStageList(const std::string& spot, int stars, int starsBefore = 0) {
+        OpenMainMenu();
+        PretendStars(stars);
+        Hub().playerStarsBeforeLevel = starsBefore;
+        Hub().SetSelectedSpot(spot);
+        Tap({"CareerButton"});
+        AwaitStageList(*pilot);
+    }
+
+    /// Where the selected spot's marker faces, seen from the globe's middle.
+    static Vector3 SelectedMarkerDirection() {
+        const Globe::GlobeData* entry = TheGlobe().GetGlobeData(SurfSportToEnum(Hub().SelectedSpot()));
+        return glm::normalize(TheGlobe().sphere->LocalRotation() * entry->pos->LocalPosition());
+    }
+};
+
+TEST_F(StageSelectionTest, PlacesAreWhereTheyAreOnEarth) {
+    // Longitude -90 faces the camera at rest: the texture starts at -180 on +x, and the camera looks along -z.
+    EXPECT_NEAR(glm::distance(Globe::SurfacePoint(0, -90), Vector3(0, 0, 0.5f)), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(Globe::SurfacePoint(0, 0), Vector3(-0.5f, 0, 0)), 0, 1e-5f);
+    EXPECT_NEAR(Globe::SurfacePoint(90, 40).y, 0.5f, 1e-5f);
+    EXPECT_NEAR(Globe::SurfacePoint(-38.37f, 144.28f).y, 0.5f * std::sin(glm::radians(-38.37f)), 1e-5f);
+}
+
+TEST_F(StageSelectionTest, OpeningTurnsTheSelectedSpotToTheCameraAndOpensItsCell) {
+    OpenStageList("Snapper Rocks", 0);
+    EXPECT_NEAR(glm::distance(SelectedMarkerDirection(), Vector3(0, 0, 1)), 0, 1e-3f);
+    EXPECT_EQ(TextOf("Tooltip/Name"), "Snapper Rocks");
+    EXPECT_TRUE(List().GetCellForDataIndex(0)->IsOpen());
+    EXPECT_EQ(TextOf("StageRow/GoButton/Label"), "Go Surf!");
+
+    // Until the board can be chosen, a stage's button goes straight to the water.
+    Tap({"StageRow/GoButton"});
+    EXPECT_EQ(Menus().CurrentPanel(), GO_SURF);
+    pilot->RunUntil([] { return Scenes::CurrentName() == "GameplayScene"; }, "the run");
+    EXPECT_EQ(Hub().currentSpotStage, 0);
+}
+
+TEST_F(StageSelectionTest, ASpotFarDownTheListIsScrolledToBeforeItsCellIsOpened) {
+    OpenStageList("Teahupoo", 80);
+    const StageCell* cell = List().GetCellForDataIndex(14);
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->IsOpen());
+    EXPECT_NEAR(glm::distance(SelectedMarkerDirection(), Vector3(0, 0, 1)), 0, 1e-3f);
+}
+
+TEST_F(StageSelectionTest, ATurnCutShortRaisesNothingAndTheNextEasesOnFromWhereItWas) {
+    OpenStageList("Snapper Rocks", 0);
+    int stops = 0;
+    TheGlobe().OnMapStopped.Add(&Panel(), [&stops] { ++stops; });
+    TheGlobe().GoToSpot(SurfSpot::HOSSEGOR);
+    pilot->RunSeconds(0.3f);
+    const Quaternion midway = TheGlobe().sphere->LocalRotation();
+    TheGlobe().GoToSpot(SurfSpot::PIPELINE);
+    pilot->RunFrames(1);
+    EXPECT_GT(std::abs(glm::dot(TheGlobe().sphere->LocalRotation(), midway)), 0.99f);
+    pilot->RunSeconds(1);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(TheGlobe().cachedSpot, SurfSpot::PIPELINE);
+    EXPECT_EQ(TheGlobe().sphere->LocalRotation(), TheGlobe().rotToLookAt);
+}
+
+TEST_F(StageSelectionTest, ARecycledCellShowsOnlyItsOwnSpotsLock) {
+    OpenStageList("Snapper Rocks", 12, 8);
+    // Down to the end of the list and back, so that every cell shows several spots in turn.
+    for (const float share : {1.0f, 0.5f, 0.0f}) {
+        List().content->anchoredPosition.y = share * (List().content->Size().y - List().vp->Size().y);
+        pilot->RunSeconds(0.5f);
+        for (StageCell* cell : List().Cells()) {
+            const int needed = cell->spotData->levels.front().starsToUnlockLevel;
+            EXPECT_EQ(cell->anim->GetBool("Locked"), 12 < needed) << cell->spotData->spotName << " at " << share;
+        }
+    }
+    EXPECT_TRUE(Hub().GetSpotState("Bells Beach")->hasShownStageUnlockAnim);
+}
+
+TEST_F(StageSelectionTest, MultiplayerRowsShowARankOrNone) {
+    OpenMainMenu();
+    PretendStars(3);
+    Tap({"MultiplayerButton"});
+    AwaitStageList(*pilot);
+    for (StageCell* cell : List().Cells()) {
+        EXPECT_TRUE(cell->multiplayerRankLabel->Object().IsActive()) << cell->spotData->spotName;
+        EXPECT_FALSE(cell->kelvaneCollectButton->Object().IsActive());
+    }
+    EXPECT_THAT(TextOf("StageRow/Rank"), testing::StartsWith("Your rank: "));
+}
+
+TEST_F(StageSelectionTest, TheQuestPaysOnceHoweverOftenItIsTapped) {
+    OpenMainMenu();
+    Hub().GetSpotState("Snapper Rocks")->kelvaneQuest.assign(kQuestLetterCount, true);
+    Tap({"CareerButton"});
+    AwaitStageList(*pilot);
+    const int coins = GameManager::GetCoins();
+    SetFault({.delayFrames = 20});
+    hand->Tap("StageCell/Claim");
+    hand->Tap("StageCell/Claim");
+    SetFault({});
+    pilot->RunSeconds(6);
+    EXPECT_EQ(GameManager::GetCoins(), coins + 200);
+    EXPECT_TRUE(Hub().GetSpotState("Snapper Rocks")->kelvaneQuestClaimed);
+    EXPECT_EQ(TextOf("StageCell/Claim/Label"), "Finished");
+}
+
+}  // namespace
+}  // namespace driftline
