@@ -24,6 +24,7 @@ TEST_F(RideTest, ARepeatedAerialLandsForLess) {
     for (int jump = 0; jump < 2; ++jump) {
         Carve(4);
         ASSERT_EQ(Arm(), Jump::ANIMATE);
+        Lift();
         ASSERT_TRUE(RunUntilMode(SurfMode::Aerial));
         ASSERT_TRUE(RunUntilMode(SurfMode::Surfing));
         RunFrames();
@@ -32,6 +33,71 @@ TEST_F(RideTest, ARepeatedAerialLandsForLess) {
     ASSERT_EQ(run->moves.size(), 2u);
     EXPECT_GE(run->moves[0].grade, GREAT);
     EXPECT_FLOAT_EQ(run->moves[1].factor, 0.75f * (run->moves[1].grade == PERFECT ? 1.25f : 1));
+}
+
+TEST_F(RideTest, ATrickTimedAtTheLipAndOverTheWaterIsPerfectAndAnUntimedOneFalls) {
+    for (const bool isTimed : {true, false}) {
+        SCOPED_TRACE(isTimed ? "timed" : "untimed");
+        Restart();
+        StandUp();
+        Carve(4);
+        ASSERT_EQ(Arm(), Jump::ANIMATE);
+        wheel->onTrickPressed(1);
+        ASSERT_TRUE(FlyTrick(isTimed));
+        RunFrames(2);
+        ASSERT_EQ(run->moves.size(), 1u);
+        EXPECT_EQ(run->moves[0].source, Score::Superman);
+        EXPECT_EQ(run->moves[0].grade, isTimed ? PERFECT : FAIL);
+        EXPECT_EQ(surfer->surfMode == SurfMode::Wipeout, !isTimed);
+    }
+}
+
+TEST_F(RideTest, ADragInTheAirGrabsARailAndSpins) {
+    StandUp();
+    Carve(4);
+    ASSERT_EQ(Arm(), Jump::ANIMATE);
+    Lift();
+    ASSERT_TRUE(RunUntilMode(SurfMode::Aerial));
+    Input::PressFinger(5, {900, 360});
+    RunFrames();
+    Input::MoveFinger(5, {980, 380});
+    RunFrames(3);
+    EXPECT_EQ(surfer->grab, GrabMode::Front);
+    EXPECT_EQ(surfer->aerialRotation, controller->maxAerialRotation);
+    Input::ReleaseFinger(5);
+    ASSERT_TRUE(RunUntilMode(SurfMode::Surfing));
+    RunFrames();
+    EXPECT_EQ(surfer->lastGrabType, GrabMode::Front);
+    EXPECT_THAT(run->opened, testing::Contains(Score::AerialRotation));
+    ASSERT_EQ(run->moves.size(), 1u);
+    EXPECT_EQ(run->moves[0].source, Score::Aerial);
+}
+
+TEST_F(RideTest, CarvingHardJustAfterAMoveChainsItAndTheChainLapses) {
+    StandUp();
+    Carve(4);
+    ASSERT_EQ(Arm(), Jump::ANIMATE);
+    ASSERT_TRUE(RunUntilMode(SurfMode::Aerial));
+    ASSERT_TRUE(RunUntilMode(SurfMode::Surfing));
+    Carve(2);
+    EXPECT_EQ(controller->chainMultiplier, 1.5f);
+    Drag({0, 0}, 30 * 8);
+    EXPECT_EQ(controller->chainMultiplier, 1);
+}
+
+TEST_F(RideTest, AMissedWaveShrinksAwayAndAFreshOneComes) {
+    StandUp();
+    surfer->ResetSurfer();
+    surfer->riseMode = RiseMode::Manual;
+    const float height = run->wave->initialPointSize.y;
+    bool hasGone = false;
+    for (int frame = 0; frame < 30 * 30 && !(hasGone && run->wave->pointSize.y == height); ++frame) {
+        hasGone |= run->wave->pointSize.y == 0;
+        RunFrames();
+    }
+    EXPECT_TRUE(hasGone);
+    EXPECT_EQ(run->wave->pointSize.y, height);
+    EXPECT_EQ(surfer->surfMode, SurfMode::LieOnBoard);
 }
 
 TEST_F(RideTest, ATrickLetGoBeforeTheLipScoresAsAPlainAerial) {

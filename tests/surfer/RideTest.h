@@ -14,6 +14,7 @@
 #include "surfer/host/RunHost.h"
 #include "surfer/host/SurferHud.h"
 #include "surfer/host/TimingCircle.h"
+#include "surfer/tricks/Aerial.h"
 #include "surfer/tricks/SurfTrick.h"
 
 namespace driftline {
@@ -57,11 +58,16 @@ struct RecordingRun : RunHost {
 struct BareHud : SurferHud {
     bool EnableTapToPipe(bool) override { return true; }
     bool EnableTapToExitPipe(bool) override { return true; }
-    void SetGrabUI(bool, Vector2) override {}
+    void SetGrabUI(bool enable, Vector2 position) override {
+        grabUIEnable |= enable;
+        pivot = position;
+    }
     void UpdateGrabUI(GrabMode, float) override {}
     void UpdateGrabUIJoy(Vector2) override {}
-    bool IsGrabUIEnabled() const override { return false; }
-    Vector2 AerialPivotPosition() const override { return {}; }
+    bool IsGrabUIEnabled() const override { return grabUIEnable; }
+    Vector2 AerialPivotPosition() const override { return pivot; }
+
+    Vector2 pivot{0};
     void SetMultiplier(float, float) override {}
     void ShowTextNearSurfer(std::string_view, bool) override {}
 };
@@ -120,6 +126,37 @@ protected:
             Input::MoveFinger(0, thumb_ += perFrame);
             RunFrames();
         }
+    }
+
+    void Lift() {
+        if (std::exchange(isThumbDown_, false)) Input::ReleaseFinger(0);
+    }
+
+    /// A finger put down and lifted again, in the steering half.
+    void Tap() {
+        Input::PressFinger(5, {1000, 200});
+        RunFrames();
+        Input::ReleaseFinger(5);
+    }
+
+    /// Flies an armed trick to its landing, tapping at the lip if `isTimed`, and holding a finger down just over the
+    /// water. Returns whether it took off.
+    bool FlyTrick(bool isTimed = true) {
+        Lift();
+        for (int frame = 0; frame < 300 && surfer->surfMode == SurfMode::Surfing; ++frame) {
+            const bool isAtLip = controller->trickDistToCrest / controller->trickTapDistanceScaleUP < 0.02f;
+            if (isTimed && isAtLip && !controller->trickPressAndRelease.press) Tap();
+            RunFrames();
+        }
+        if (surfer->surfMode != SurfMode::Aerial) return false;
+        while (surfer->surfMode == SurfMode::Aerial) {
+            if (isTimed && controller->aerial->aerialVelocity.y < 0 && controller->trickDistToCrest == 0) {
+                Input::PressFinger(5, {1000, 200});
+            }
+            RunFrames();
+        }
+        Input::ReleaseFinger(5);
+        return true;
     }
 
     /// Weaves between two lanes.

@@ -82,9 +82,9 @@ TEST_F(GameplayManagerTest, AFingerOnTheWheelArmsAnAerialAndChoosesItsTrick) {
     RunFrames(2);
     ASSERT_TRUE(controller->goToAerialPressed);
     Input::MoveFinger(1, CentreOf("TrickRight"));
-    ASSERT_TRUE(RunUntilMode(SurfMode::Aerial));
+    RunFrames();
     EXPECT_EQ(surfer->aerialType, AerialType::Superman);
-    ASSERT_TRUE(RunUntilMode(SurfMode::Surfing));
+    ASSERT_TRUE(FlyTrick());
     RunFrames();
     EXPECT_GT(rules->score, 0);
 }
