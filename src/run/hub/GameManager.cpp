@@ -13,8 +13,10 @@
 #include "frontend/gear/GearGroupData.h"
 #include "frontend/menu/CurrenciesBar.h"
 #include "frontend/menu/MenusUIManager.h"
+#include "run/boot/LoadingAnalysis.h"
 #include "run/spots/AllSpotsData.h"
 #include "run/spots/SpotsPresentation.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/sound/SoundManager.h"
 
 namespace driftline {
@@ -53,6 +55,7 @@ void GameManager::OnCreate() {
     surfSpot = SurfSportToEnum(selectedSpot_);
     SetupLevelProgress();
     SetupGear();
+    ReportLoadingTime("init");
     StartSequence(FirstSceneCR());
     SaveSystem::RegisterNewGameCallback({this, &GameManager::NewGame});
     SaveSystem::RegisterStorageCallback(typeid(GameManagerSaveData), {this, &GameManager::LoadSavegame},
@@ -83,12 +86,20 @@ void GameManager::HandleSceneChanged(const std::string& sceneName) {
         SaveSystem::Save(kMenuSaveDelay);
     } else {
         gameScene = GameScene::INGAME;
+        ReportLoadingTime("intoGameplay");
         Time::SetTargetFrameRate(kRunFrameRate);
         playerStarsBeforeLevel = PlayerStars();
     }
     if (CurrenciesBar* bar = GetCurrencyBar()) bar->ShowBar(gameScene == GameScene::MENU);
     OnSceneChanged().Raise();
     CallAfter(kMusicDelay, [this] { SetupMusic(); });
+}
+
+// The launch timer is missing when a scene is opened on its own.
+void GameManager::ReportLoadingTime(const std::string& type) {
+    if (const LoadingAnalysis* timer = LoadingAnalysis::Instance()) {
+        AnalyticsManager::RegisterLoading(type, Time::RealNow() - timer->timeAtLaunch);
+    }
 }
 
 void GameManager::SetupMusic() {

@@ -170,6 +170,7 @@ public:
 private:
     Sequence FirstSceneCR();
     void HandleSceneChanged(const std::string& sceneName);
+    void ReportLoadingTime(const std::string& type);
     Sequence PlaceholderLookCR();
     void UpdateMenuFader(MenusUIManager& menus);
     void ConsiderRegisterPrompt();

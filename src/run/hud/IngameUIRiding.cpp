@@ -86,7 +86,10 @@ void IngameUIManager::SetMultiplier(float multiplier, float percentElapsed) {
 
 void IngameUIManager::ShowTextNearSurfer(std::string_view text, bool goToChain) {
     const Camera& camera = *SurfCamera2::Instance()->GetComponent<Camera>();
-    const Vector2 viewport(camera.WorldToViewportPoint(GameplayManager::Instance()->surfer->Position()));
+    const GameplayManager& run = *GameplayManager::Instance();
+    Vector2 viewport(camera.WorldToViewportPoint(run.surfer->Position()));
+    // On a left the picture is mirrored, and the text must follow the surfer that is shown.
+    if (run.surfToLeft) viewport.x = 1 - viewport.x;
     SceneObject& object = Instantiate(*worldTextTemplate, worldTextContainer);
     RectTransform* rectangle = object.GetComponent<RectTransform>();
     rectangle->anchoredPosition = viewport * aerialTricksUI->ReferenceResolution();

@@ -70,11 +70,15 @@ public:
     static void RegisterStarsAcquired(int amount, int levelIndex, int stageIndex);
     static void RegisterWebsiteVisit(const std::string& url);
     static void RegisterAppQuit(const std::string& fromScreen);
+    /// How long a load of this type took, with what the machine is.
+    static void RegisterLoading(const std::string& type, float time);
     static void RegisterUserRegistered(bool isMenuOpen);
     static void RegisterItemEquiped(const std::string& type, const std::string& itemID, const std::string& itemName);
     static void RegisterAnalyticsCustomEvent(std::string_view name, const AnalyticsService::Parameters& extraData = {});
 
     void OnCreate() override;
+    /// Reports the screen that the player quit from.
+    void OnQuit() override;
 
     REFLECT(AnalyticsManager)
 

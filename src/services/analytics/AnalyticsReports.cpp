@@ -1,6 +1,11 @@
+#include <sys/utsname.h>
+
+#include <thread>
 #include <utility>
 
+#include "frontend/menu/MenusUIManager.h"
 #include "run/hub/GameManager.h"
+#include "run/spots/SurfSpotData.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace driftline {
@@ -54,6 +59,31 @@ void AnalyticsManager::RegisterStarsAcquired(int amount, int levelIndex, int sta
 
 void AnalyticsManager::RegisterWebsiteVisit(const std::string& url) {
     Send("WebsiteVisit", {{"url", url}});
+}
+
+void AnalyticsManager::RegisterLoading(const std::string& type, float time) {
+    utsname machine{};
+    uname(&machine);
+    Send("Loading", {{"type", type},
+                     {"duration", time},
+                     {"device", std::string(machine.nodename)},
+                     {"model", std::string(machine.machine)},
+                     {"graphicsType", "OpenGLES3"s},
+                     {"OS", std::string(machine.sysname) + " " + machine.release},
+                     {"processor", static_cast<int>(std::thread::hardware_concurrency())},
+                     {"processorType", std::string(machine.machine)}});
+}
+
+// Without a hub, or in the menus without their controller, there is no screen to name.
+void AnalyticsManager::OnQuit() {
+    const GameManager* hub = GameManager::Instance();
+    if (!hub) return;
+    if (hub->gameScene != GameScene::MENU) {
+        const SurfSpotData* spot = hub->GetSurfSpotData().get();
+        if (spot) RegisterAppQuit("Ingame_" + std::to_string(LevelIndex(spot->spotIndex, hub->currentSpotStage)));
+    } else if (const MenusUIManager* menus = MenusUIManager::Instance()) {
+        RegisterAppQuit("Menu_" + EnumName(menus->CurrentScreen()));
+    }
 }
 
 void AnalyticsManager::RegisterAppQuit(const std::string& fromScreen) {

@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "framework/save/SaveSystem.h"
+#include "run/hub/GameManager.h"
 #include "support/EngineTest.h"
 
 namespace driftline {
@@ -56,6 +57,27 @@ TEST_F(AnalyticsManagerTest, OnlyTheFirstCompletionReportsSessionDepth) {
 TEST_F(AnalyticsManagerTest, TheReportFileStaysBounded) {
     for (int i = 0; i < 300; ++i) AnalyticsManager::RegisterScreen(std::string(1000, 'x'));
     EXPECT_LE(Reports().size(), AnalyticsService::kMaxFileBytes);
+}
+
+TEST_F(AnalyticsManagerTest, QuittingNamesTheRunOrMenuScreenAndSkipsWhatIsMissing) {
+    Launch();
+    AnalyticsManager& manager = *AnalyticsManager::Instance();
+    AnalyticsManager::RegisterScreen("Boot");
+    manager.OnQuit();
+    EXPECT_EQ(Reports().find("AppQuit"), std::string::npos) << "reported without a hub";
+
+    Build(R"({"template": "templates/managers/game"})");
+    RunFrames(2);
+    GameManager& hub = *GameManager::Instance();
+    hub.gameScene = GameScene::MENU;
+    manager.OnQuit();
+    EXPECT_EQ(Reports().find("AppQuit"), std::string::npos) << "reported without a menu controller";
+
+    hub.SetSelectedSpot("Trestles");
+    hub.currentSpotStage = 2;
+    hub.gameScene = GameScene::INGAME;
+    manager.OnQuit();
+    EXPECT_NE(Reports().find(R"({"screen":"Ingame_12"})"), std::string::npos);
 }
 
 }  // namespace

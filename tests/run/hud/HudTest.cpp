@@ -1,0 +1,137 @@
+#include "run/hud/IngameUIManager.h"
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/TextLabel.h"
+#include "engine/scene/Scenes.h"
+#include "run/heats/GameplayManager.h"
+#include "run/hub/GameManager.h"
+#include "run/hud/HeatCounter.h"
+#include "run/hud/ObjectivesUI.h"
+#include "run/hud/PopScore.h"
+#include "support/EngineTest.h"
+#include "surfer/control/SurfControllerNew.h"
+
+namespace driftline {
+namespace {
+
+/// The shipped run scene, with its rules' scoring called directly.
+class HudTest : public EngineTest {
+protected:
+    HudTest() {
+        LoadScene("GameplayScene");
+        hud = IngameUIManager::Instance();
+        rules = GameplayManager::Instance();
+        RunSeconds(3);
+    }
+
+    std::vector<PopScore*> ShownPops() const {
+        std::vector<PopScore*> shown;
+        for (PopScore* pop : hud->popScores) {
+            if (pop->Object().IsActiveSelf()) shown.push_back(pop);
+        }
+        return shown;
+    }
+    std::string Label(const char* name) const { return Scenes::FindObject(name)->GetComponent<TextLabel>()->text; }
+
+    Ref<IngameUIManager> hud;
+    Ref<GameplayManager> rules;
+};
+
+TEST_F(HudTest, AMovesPopUpRevealsGradeAndChainThenReturnsToThePool) {
+    rules->AddScore(Score::Cutback, 1);
+    rules->AddScore(Score::Cutback, 1);
+    ASSERT_EQ(ShownPops().size(), 1u) << "a second addition opened a second pop-up";
+    PopScore& pop = *ShownPops().front();
+    EXPECT_EQ(pop.trickName->text, "Cutback");
+    const float raw = 2 * rules->baseScores.scoreCutback;
+    EXPECT_EQ(pop.trickScore->text, fmt::format("+{}", raw));
+    const float size = pop.trickScore->fontSize;
+
+    rules->surfController->chainMultiplier = 2;
+    rules->FinishTrickForScore(Score::Cutback, MovePerformance::PERFECT, 1.25f);
+    EXPECT_TRUE(pop.isFinishing);
+    EXPECT_EQ(pop.performanceText->text, "PERFECT!!");
+    RunSeconds(0.6f);
+    EXPECT_EQ(pop.trickScore->text, fmt::format("+{}", raw * 1.25f));
+    EXPECT_FLOAT_EQ(pop.trickScore->fontSize, size * 1.15f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(pop.trickScore->text, fmt::format("+{}", raw * 2.5f));
+    EXPECT_FLOAT_EQ(pop.trickScore->fontSize, size * 1.25f);
+
+    RunSeconds(3);
+    EXPECT_TRUE(ShownPops().empty());
+    EXPECT_FALSE(pop.isFinishing) << "a finished pop-up could never be used again";
+    rules->AddScore(Score::Snap, 1);
+    EXPECT_EQ(hud->popScores.size(), 1u);
+    EXPECT_EQ(ShownPops().front(), &pop);
+}
+
+TEST_F(HudTest, PopUpsOfMovesThatAreNeverGradedGoAway) {
+    rules->AddScore(Score::Snap, 1);
+    rules->AddScore(Score::Cutback, 1);
+    ASSERT_EQ(ShownPops().size(), 2u);
+    RunSeconds(11);
+    EXPECT_TRUE(ShownPops().empty()) << "expired";
+
+    rules->AddScore(Score::Snap, 1);
+    rules->AddScore(Score::Cutback, 1);
+    rules->AddScore(Score::Pipe, 1);
+    RunSeconds(0.5f);
+    ASSERT_EQ(ShownPops().size(), 1u) << "the variety bonus should be all that is left";
+    EXPECT_EQ(ShownPops().front()->trickName->text, "Variety");
+}
+
+TEST_F(HudTest, TheClockShowsWholeSecondsAndDashesWhenLocked) {
+    Time::SetScale(0);
+    for (const auto& [remaining, shown] : {std::pair{90.5f, "01:30"}, {59.9f, "00:59"}, {-1.0f, "00:00"}}) {
+        rules->heatTimeRemaining = remaining;
+        RunFrames();
+        EXPECT_EQ(Label("Clock"), shown) << remaining;
+    }
+    rules->timeLock = true;
+    RunFrames();
+    EXPECT_EQ(Label("Clock"), "--:--");
+}
+
+TEST_F(HudTest, TheMultiplierShowsOneWithoutAChain) {
+    hud->SetMultiplier(1, 0);
+    EXPECT_EQ(Label("MultiplierText"), "<size=80%><voffset=0.15em>x</voffset></size>1");
+    EXPECT_FALSE(hud->multiplierFill->Object().IsActiveSelf());
+    hud->SetMultiplier(2, 0.25f);
+    EXPECT_EQ(Label("MultiplierText"), "<size=80%><voffset=0.15em>x</voffset></size>1")
+        << "it changes only once a chain text has arrived";
+    EXPECT_FLOAT_EQ(hud->multiplierFill->fillAmount, 0.75f);
+}
+
+TEST_F(HudTest, TheHeatBannerShowsHeatsOneToThreeAndHidesAgain) {
+    HeatCounter::SetHeat(4);
+    EXPECT_EQ(Label("HeatBanner"), "Heat 3");
+    EXPECT_TRUE(Scenes::FindObject("HeatBanner")->GetComponent<TextLabel>()->IsEnabled());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Scenes::FindObject("HeatBanner")->GetComponent<TextLabel>()->IsEnabled());
+}
+
+TEST_F(HudTest, ObjectivesShowOnlyInACareerAndStayWhilePaused) {
+    ObjectivesUI& objectives = *hud->objectivesUI;
+    GameManager::Instance()->gameMode = GameMode::QUICK_SURF;
+    objectives.ShowObjectives(4);
+    EXPECT_EQ(objectives.canvas->alpha, 0);
+
+    GameManager::Instance()->gameMode = GameMode::CAREER;
+    hud->PauseBtnPressed();
+    RunSeconds(5);
+    EXPECT_EQ(objectives.canvas->alpha, 1);
+    hud->ResumeBtnPressed();
+    EXPECT_EQ(objectives.canvas->alpha, 0);
+
+    GameManager::Instance()->GetCurrentLevelState()->levelStarsTemp[1] = true;
+    objectives.UpdateObjectives(false);
+    EXPECT_EQ(objectives.canvas->alpha, 1);
+    EXPECT_EQ(objectives.objectiveStars[1]->sprite, objectives.starSprites[1]);
+    RunSeconds(4.5f);
+    EXPECT_EQ(objectives.canvas->alpha, 0);
+}
+
+}  // namespace
+}  // namespace driftline
