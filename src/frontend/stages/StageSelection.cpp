@@ -21,6 +21,7 @@
 #include "run/spots/AllSpotsData.h"
 #include "run/spots/SpotsPresentation.h"
 #include "services/network/NetworkManager.h"
+#include "services/tutorial/TutorialManager.h"
 
 namespace driftline {
 namespace {
@@ -129,7 +130,7 @@ Sequence StageSelection::OpenSelectedSpotCR() {
     }
     const SequenceHandle focus = scrollView->FocusCell(spot->spotIndex, kFocusDelay, kFocusPadding, "");
     while (focus.IsRunning()) co_await Wait::Frame();
-    // PLUG(tutorial): if (TutorialManager::isTutorialActive()) co_return;
+    if (TutorialManager::isTutorialActive()) co_return;
     StageCell* cell = scrollView->GetCellForDataIndex(spot->spotIndex);
     if (!cell) co_return;
     scrollView->HandleOnCellStatusChanged(cell, true);

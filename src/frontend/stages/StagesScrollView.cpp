@@ -183,6 +183,8 @@ void StagesScrollView::BuildRows(StageCell& cell, SpotState& state) {
         const LevelInfo& stage = spot.levels[position];
         row.cell = &cell;
         row.levelInfo = &stage;
+        // Tutorials point at a stage's button by this name.
+        row.button->Object().name = fmt::format("StageRow{}", position);
         row.levelName->text = stage.name;
         row.stageIndexLabel->text = fmt::format("Stage {}-{}", spot.spotIndex + 1, position + 1);
         if (stage.waveType && stage.waveType->waveIcon) row.waveTypeImage->sprite = stage.waveType->waveIcon;

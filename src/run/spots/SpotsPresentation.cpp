@@ -75,6 +75,7 @@ void SpotsPresentation::InstantiateSurfSpot(std::string_view surfSpot) {
     if (const AssetRef<Template>& scenery = IsInMenu() ? spotData->menuTemplate : spotData->ingameTemplate) {
         SceneObject& root = Instantiate(*scenery);
         surfSpotObject = root.GetComponent<SurfSpotModel>();
+        if (surfSpotObject) root.SetAsLastSibling();
     }
     UpdateSettingsBasedOnSurfSpot(*spotData);
     Log::Info("Init Spot {}", spotData->spotName);

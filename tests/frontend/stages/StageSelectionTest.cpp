@@ -47,10 +47,10 @@ TEST_F(StageSelectionTest, OpeningTurnsTheSelectedSpotToTheCameraAndOpensItsCell
     EXPECT_NEAR(glm::distance(SelectedMarkerDirection(), Vector3(0, 0, 1)), 0, 1e-3f);
     EXPECT_EQ(TextOf("Tooltip/Name"), "Snapper Rocks");
     EXPECT_TRUE(List().GetCellForDataIndex(0)->IsOpen());
-    EXPECT_EQ(TextOf("StageRow/GoButton/Label"), "Go Surf!");
+    EXPECT_EQ(TextOf("StageRow0/Label"), "Go Surf!");
 
     // Until the board can be chosen, a stage's button goes straight to the water.
-    Tap({"StageRow/GoButton"});
+    Tap({"StageRow0"});
     EXPECT_EQ(Menus().CurrentPanel(), GO_SURF);
     pilot->RunUntil([] { return Scenes::CurrentName() == "GameplayScene"; }, "the run");
     EXPECT_EQ(Hub().currentSpotStage, 0);

@@ -4,6 +4,9 @@
 #include "pilot/MenuSteps.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hub/GameManager.h"
+#include "services/tutorial/TutorialEvent.h"
+#include "services/tutorial/TutorialManager.h"
+#include "engine/scene/Scenes.h"
 
 namespace driftline {
 namespace {
@@ -14,6 +17,12 @@ constexpr float kSettleSeconds = 1;
 constexpr float kRunToWaterSeconds = 1.2f;
 /// Three heats with their banners and results, with nobody riding: the timer stands still after each fall.
 constexpr float kStagePatience = 720;
+
+int CountTutorialsDone() {
+    const auto steps = Scenes::Root().GetComponentsInChildren<TutorialEvent>(true);
+    return static_cast<int>(std::ranges::count_if(
+        steps, [](const TutorialEvent* step) { return TutorialManager::IsTutorialDone(step->Object().name); }));
+}
 
 class Tour {
 public:
@@ -54,7 +63,9 @@ public:
     void Career() {
         hand_.Tap("CareerButton");
         ShowStageList("stage_select");
-        hand_.Tap("StageRow/GoButton");
+        // A tutorial leaves the cell for the player to open.
+        if (!hand_.TryTap("StageRow0")) hand_.Tap("StageCell");
+        hand_.Tap("StageRow0");
         pilot_.RunSeconds(kRunToWaterSeconds);
         pilot_.Shoot("run_to_water");
         screens_.push_back("GO_SURF");
@@ -70,8 +81,7 @@ public:
     }
 
     Report Result() const {
-        // PLUG(tutorial): the number of tutorials done.
-        return {{"screens", ListOf(screens_)}, {"tutorialsDone", {0.0}}};
+        return {{"screens", ListOf(screens_)}, {"tutorialsDone", {static_cast<double>(CountTutorialsDone())}}};
     }
 
 private:
