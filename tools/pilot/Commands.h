@@ -31,6 +31,15 @@ struct RideOptions {
 /// Plays the three heats of a stage through touches, taps through their results and stops at the menus.
 Report Ride(Pilot& pilot, const RideOptions& options);
 
+struct CareerOptions {
+    float skill = 1;
+    int spots = 15;    ///< How many spots of the stage list to play, from the first.
+    int attempts = 6;  ///< Most rides of one stage, while it has stars to earn or letters to catch.
+};
+
+/// From a new install, plays every stage in the stage list's order, each until it gives all its stars and letters.
+Report PlayCareer(Pilot& pilot, const CareerOptions& options);
+
 /// Rides a stage drawn and uncapped, and times `seconds` of frames once each heat is under way.
 Report Bench(Pilot& pilot, const RideOptions& ride, float seconds);
 
@@ -48,6 +57,9 @@ Report RunMonkey(Pilot& pilot, float minutes, int stars);
 
 /// Plays any scene for a while and pictures it.
 Report ShowScene(Pilot& pilot, const std::string& scene, float seconds);
+/// Pictures each spot in the menus without the interface, and riding its first stage (or every stage).
+Report ShowSpots(Pilot& pilot, bool everyStage);
+
 /// Pictures each wave shape from the side, from the shore and from inside its barrel.
 Report ShowWaves(Pilot& pilot);
 

@@ -69,6 +69,17 @@ int main(int argc, char** argv) {
     showScene->add_option("name", scene, "Such as dev/lit")->required();
     showScene->add_option("--seconds", seconds, "How long to play it first")->check(CLI::NonNegativeNumber);
     showScene->callback([&] { command = [&](Pilot& pilot) { return ShowScene(pilot, scene, seconds); }; });
+    CareerOptions career;
+    CLI::App* careerCommand = app.add_subcommand("career", "Play from a new install to the last star");
+    careerCommand->add_option("--skill", career.skill, "0 never touches the wave, 1 rides best")->check(CLI::Range(0.0, 1.0));
+    careerCommand->add_option("--spots", career.spots, "Play only this many spots")->check(CLI::PositiveNumber);
+    careerCommand->add_option("--attempts", career.attempts, "Most rides of a stage")->check(CLI::PositiveNumber);
+    careerCommand->callback([&] { command = [&](Pilot& pilot) { return PlayCareer(pilot, career); }; });
+
+    bool everyStage = false;
+    CLI::App* spots = app.add_subcommand("spots", "Picture every spot in the menus and in a ride");
+    spots->add_flag("--every-stage", everyStage, "Ride each stage, not only the first");
+    spots->callback([&] { command = [&](Pilot& pilot) { return ShowSpots(pilot, everyStage); }; });
     RideOptions ride;
     const std::map<std::string, GameMode> modes{
         {"career", GameMode::CAREER}, {"quick", GameMode::QUICK_SURF}, {"multiplayer", GameMode::MULTIPLAYER}};

@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "ocean/WaveGenerator.h"
 #include "run/ghost/PlaybackManager.h"
 #include "run/ghost/RecordManager.h"

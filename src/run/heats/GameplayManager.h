@@ -34,6 +34,9 @@ class WaveAnimation;
 class WaveGenerator;
 
 /// The rules of a stage: three timed heats on a wave whose clock follows the surfer, and the scoring of their moves.
+class KelvaneQuestLetter;
+class Template;
+
 class GameplayManager : public RunHost {
 public:
     Ref<WaveGenerator> water;
@@ -51,6 +54,8 @@ public:
     AssetRef<Material> material, farWavesMaterial, vertexColorMaterial;
     bool displayColors = false;
     bool debug = false;  ///< Ignores the hub's spot and stage.
+    std::vector<AssetRef<Template>> kelvaneQuestTemplates;  ///< The brand quest's letters, by their place in it.
+    std::vector<Ref<KelvaneQuestLetter>> questLetters;      ///< Those floating over this wave.
 
     // The wave. The stage and its spot replace these.
     AssetRef<WaveAnimation> wave;
@@ -131,7 +136,8 @@ public:
     void OnDestroy() override;
 
     REFLECT(GameplayManager, water, surfer, surfController, ui, fader, waveName, rtImage, rtResolution, rtDepth, lights,
-            ambientSounds, material, farWavesMaterial, vertexColorMaterial, displayColors, debug, wave, waveScale, waveScaleVariation,
+            ambientSounds, material, farWavesMaterial, vertexColorMaterial, displayColors, debug,
+            kelvaneQuestTemplates, wave, waveScale, waveScaleVariation,
             waveStretch, timeScaleZ, initialSurferStartDistance, startTime, masterWaveSpeed, waveSpeedX,
             sweetSpotElasticity, centerWaveOnSurfer, slowMotionSpeedDown, slowMotionSpeedUp, baseScores, showtime,
             recorder, playback, onlyUploadOnWifi)
@@ -161,6 +167,8 @@ private:
     void EndRecording();
 
     void StartWave(bool newHeat);
+    /// Floats the letters of the current stage over the wave about to start.
+    void LayoutKelvaneLetters(const WaveAnimation* shape);
     void DrawWaveSize();
     void StepWaveClock(float step);
     void MoveWave(float step);

@@ -8,6 +8,7 @@
 #include "engine/math/Scalar.h"
 #include "ocean/WaveGenerator.h"
 #include "run/heats/GameplayManager.h"
+#include "run/hub/GameManager.h"
 #include "run/spots/SurfSpotData.h"
 #include "services/tutorial/TutorialManager.h"
 #include "surfer/body/Surfer.h"
@@ -28,6 +29,9 @@ void GameplayManager::StartWave(bool newHeat) {
     clock_ = {.isRunning = true};
     const TutorialGroup::WaveOverride* lesson = TutorialManager::GetOverrideWave();
     const AssetRef<WaveAnimation>& shape = lesson && lesson->waveProfile ? lesson->waveProfile : wave;
+    if (GameManager::Instance() && GameManager::Instance()->gameMode != GameMode::MULTIPLAYER) {
+        LayoutKelvaneLetters(shape.get());
+    }
     water->SetWaveFinal(shape);
     if (waveName && shape) waveName->text = ShapeLabel(shape->name);
     if (spotData_) {

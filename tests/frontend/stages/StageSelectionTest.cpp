@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/controls/Button.h"
 #include "frontend/menu/MenuTest.h"
 #include "frontend/stages/Globe.h"
@@ -81,14 +82,17 @@ TEST_F(StageSelectionTest, ATurnCutShortRaisesNothingAndTheNextEasesOnFromWhereI
 }
 
 TEST_F(StageSelectionTest, ARecycledCellShowsOnlyItsOwnSpotsLock) {
-    OpenStageList("Snapper Rocks", 12, 8);
+    // Bells Beach opens between the stars before and now.
+    const int opensBells = Assets::Load<SurfSpotData>("data/spots/bells_beach")->levels.front().starsToUnlockLevel;
+    const int stars = opensBells + 1;
+    OpenStageList("Snapper Rocks", stars, opensBells - 1);
     // Down to the end of the list and back, so that every cell shows several spots in turn.
     for (const float share : {1.0f, 0.5f, 0.0f}) {
         List().content->anchoredPosition.y = share * (List().content->Size().y - List().vp->Size().y);
         pilot->RunSeconds(0.5f);
         for (StageCell* cell : List().Cells()) {
             const int needed = cell->spotData->levels.front().starsToUnlockLevel;
-            EXPECT_EQ(cell->anim->GetBool("Locked"), 12 < needed) << cell->spotData->spotName << " at " << share;
+            EXPECT_EQ(cell->anim->GetBool("Locked"), stars < needed) << cell->spotData->spotName << " at " << share;
         }
     }
     EXPECT_TRUE(Hub().GetSpotState("Bells Beach")->hasShownStageUnlockAnim);
