@@ -117,8 +117,8 @@ def objectives(k, d, wave):
 
 
 def stars_to_unlock(k):
-    """Stars before the k-th stage of the career: a share of those on offer before it that grows to about 62 %."""
-    return int(math.floor(3 * k * lerp(0.3, 0.62, min(1.0, k / 44) ** 0.7)))
+    """Stars before the k-th stage of the career: 60 % of those on offer before it, so a few may stay unearned."""
+    return (3 * k * 3) // 5
 
 
 def reward(k):
