@@ -89,11 +89,12 @@ Store::Store(const std::filesystem::path& file) {
     if (version > kSchemaVersion) throw std::runtime_error("the database was made by a newer version");
     if (version == 0) sql_->database.exec(kSchema + ("PRAGMA user_version = " + std::to_string(kSchemaVersion)));
     transaction.Commit();
-    checkpointer_ = std::jthread([file](std::stop_token stop) { CheckpointNowAndThen(file, stop); });
+    // Opened here, where a failure can be reported, so that the thread has nothing left that can fail.
+    checkpointer_ =
+        std::jthread([sql = std::make_unique<Sql>(file)](std::stop_token stop) { CheckpointNowAndThen(*sql, stop); });
 }
 
-void Store::CheckpointNowAndThen(const std::filesystem::path& file, std::stop_token stop) {
-    Sql sql(file);
+void Store::CheckpointNowAndThen(Sql& sql, std::stop_token stop) {
     std::mutex mutex;
     std::condition_variable_any clock;
     std::unique_lock lock(mutex);

@@ -104,7 +104,7 @@ public:
 private:
     /// Copies the write-ahead log into the database now and then, on a connection of its own, so that no request
     /// waits while it does.
-    static void CheckpointNowAndThen(const std::filesystem::path& file, std::stop_token stop);
+    static void CheckpointNowAndThen(Sql& sql, std::stop_token stop);
 
     std::unique_ptr<Sql> sql_;
     std::mutex mutex_;
