@@ -37,8 +37,13 @@ public:
     void FirstLaunch() {
         BootToMenus(pilot_);
         Visit("first_launch");
-        // PLUG(wardrobe): make the surfer by taps on the character creation screen.
-        if (!MenusUIManager::Instance()->customizePanel) BootToMainMenu(pilot_);
+        if (MenusUIManager::Instance()->customizePanel) {
+            AwaitScreen(pilot_, CUSTOMIZATION);
+            Visit("character_creation");
+            hand_.Tap("DoneButton");
+        } else {
+            BootToMainMenu(pilot_);
+        }
         AwaitScreen(pilot_, MAIN_MENU);
         Visit("main_menu");
     }
@@ -66,6 +71,11 @@ public:
         // A tutorial leaves the cell for the player to open.
         if (!hand_.TryTap("StageRow0")) hand_.Tap("StageCell");
         hand_.Tap("StageRow0");
+        pilot_.RunFrames(2);
+        if (MenusUIManager::Instance()->CurrentPanel() == BOARD_EDIT) {
+            Visit("board_edit");
+            hand_.Tap("DoneButton");
+        }
         pilot_.RunSeconds(kRunToWaterSeconds);
         pilot_.Shoot("run_to_water");
         screens_.push_back("GO_SURF");
