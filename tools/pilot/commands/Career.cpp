@@ -70,6 +70,9 @@ void ChooseStage(Pilot& pilot, Hand& hand, const StagePlace& place) {
     if (!cell->IsOpen()) hand.Tap(cell->Object());
     pilot.RunUntil([&] { return CellOf(*place.spot) && CellOf(*place.spot)->IsOpen(); }, "the spot's cell to open");
     hand.Tap(RowOf(*CellOf(*place.spot), place.stage));
+    pilot.RunFrames(2);
+    // The board may be chosen on the way to the water.
+    if (MenusUIManager::Instance()->CurrentPanel() == MenuPanel::BOARD_EDIT) hand.Tap("DoneButton");
     pilot.RunUntil([] { return GameplayManager::Instance() != nullptr; }, "the run scene", kRunToWaterSeconds);
 }
 
