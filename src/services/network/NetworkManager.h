@@ -25,7 +25,8 @@ struct ShopProduct {
     std::string description;
     float price = 0;
     std::string priceString;
-    REFLECT(ShopProduct, title, description, price, priceString)
+    int coins = 0;  ///< What the pack gives.
+    REFLECT(ShopProduct, title, description, price, priceString, coins)
 };
 
 /// The player's online account. Every operation returns at once; outcomes come later, through its callback or as
