@@ -51,7 +51,8 @@ struct ClientLog {
     int failures = 0;
 };
 
-void Play(const std::string& url, unsigned seed, ClientLog& log) {
+/// Sends one request after another, each as soon as the last is answered, or on a schedule of `interval`.
+void Play(const std::string& url, unsigned seed, Clock::duration interval, ClientLog& log) {
     const std::unique_ptr<Transport> transport = MakeHttpTransport(url);
     std::string accessToken;
     const auto ask = [&](const Request& request) {
@@ -64,7 +65,12 @@ void Play(const std::string& url, unsigned seed, ClientLog& log) {
     };
     std::mt19937 random(seed);
     ask(LogInWithDeviceId{std::to_string(seed), "ANDROID", true});
-    for (int i = 1; i < kRequestsPerClient; ++i) ask(PickRequest(random));
+    // Staggered, so that the clients' schedules don't fall together.
+    const Clock::time_point start = Clock::now() + interval * seed / kClients;
+    for (int i = 1; i < kRequestsPerClient; ++i) {
+        std::this_thread::sleep_until(start + interval * i);
+        ask(PickRequest(random));
+    }
 }
 
 void Report(const std::vector<ClientLog>& logs, benchmark::State& state) {
@@ -79,8 +85,9 @@ void Report(const std::vector<ClientLog>& logs, benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 
-/// Clients on loopback that each send their next request as soon as the last is answered.
+/// Clients on loopback that together ask `state.range(0)` requests a second, or as many as they can with 0.
 void ServerUnderMixedLoad(benchmark::State& state) {
+    const Clock::duration interval = state.range(0) ? std::chrono::seconds(kClients) / state.range(0) : Clock::duration{};
     const auto folder = std::filesystem::temp_directory_path() / ("driftline-" + RandomToken());
     Settings settings;
     settings.database = folder / "service.db";
@@ -93,13 +100,13 @@ void ServerUnderMixedLoad(benchmark::State& state) {
         const HttpServer server(service, {});
         for (auto _ : state) {
             std::vector<std::jthread> clients;
-            for (int i = 0; i < kClients; ++i) clients.emplace_back(Play, server.Url(), i, std::ref(logs[i]));
+            for (int i = 0; i < kClients; ++i) clients.emplace_back(Play, server.Url(), i, interval, std::ref(logs[i]));
         }
     }
     Report(logs, state);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(ServerUnderMixedLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerUnderMixedLoad)->Arg(0)->Arg(2000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace driftline::backend

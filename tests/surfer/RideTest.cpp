@@ -100,6 +100,21 @@ TEST_F(RideTest, AMissedWaveShrinksAwayAndAFreshOneComes) {
     EXPECT_EQ(surfer->surfMode, SurfMode::LieOnBoard);
 }
 
+TEST_F(RideTest, TheScriptedTricksRunToTheirEndOnTheFace) {
+    for (const char* trick : {"Cutback", "Swivel", "Pumping"}) {
+        SCOPED_TRACE(trick);
+        Restart();
+        StandUp("long_wall");
+        Carve(3);
+        Lift();
+        ASSERT_TRUE(surfer->RunTrick(trick));
+        EXPECT_TRUE(surfer->IsTrick(trick));
+        for (int frame = 0; frame < 30 * 15 && surfer->currentTrick; ++frame) RunFrames();
+        EXPECT_FALSE(surfer->currentTrick);
+        EXPECT_EQ(surfer->surfMode, SurfMode::Surfing) << EnumName(surfer->fall.wipeoutType);
+    }
+}
+
 TEST_F(RideTest, ATrickLetGoBeforeTheLipScoresAsAPlainAerial) {
     StandUp();
     Carve(4);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "frontend/character/CharacterPrefs.h"
 #include "frontend/customization/PlayerMenuCamera.h"
 #include "frontend/menu/UIPanel.h"
 
@@ -85,9 +87,18 @@ private:
     void HandleOnSubCategoryButtonStatusChanged(ActiveButton& btn, bool state);
     void ToggleContentContainer(bool isBoards);
     void DisableAllSubPanels();
-    void ShowSubPanel(const RectTransform& row, const ActiveButton& first);
-    void ShowClothing(CustomizationCategory category, int gearType, bool isMale);
+    /// Shows one row of sub-categories, with its first button marked.
+    void ShowSubPanel(RectTransform& row, ActiveButton& first);
+    void ShowClothing(CustomizationCategory category, CharacterPrefs::GearType gearType, bool isMale);
+    /// The common end of every category handler.
     void List(CustomizationCategory category, PlayerMenuCamera::FocusZone focus, std::vector<EquipData*> items);
+    void Focus(PlayerMenuCamera::FocusZone focus);
+    void SubscribeTo(Buttons& buttons, std::initializer_list<Ref<ActiveButton>> members,
+                     void (CustomizationPanel::*handler)(ActiveButton&, bool));
+    void UnsubscribeFrom(Buttons& buttons, void (CustomizationPanel::*handler)(ActiveButton&, bool));
+    static void SelectOnly(const Buttons& buttons, const ActiveButton* chosen, bool noInvoke);
+    void StartMode();
+    bool IsMale() const;
     Sequence DelayedDataSet(std::vector<EquipData*> itemsData);
 
     AssetRef<GearGroupData> gearData_;

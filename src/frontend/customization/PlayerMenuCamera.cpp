@@ -1,6 +1,7 @@
 #include "frontend/customization/PlayerMenuCamera.h"
 
 #include "engine/canvas/RawImage.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RegisterComponent.h"
 #include "framework/input/InputHelper.h"
@@ -20,6 +21,14 @@ constexpr float kTurnStep = 10;    // Degrees a frame.
 constexpr float kArrivedSquared = 0.001f;
 constexpr float kFacingYaw = 0.01f;
 
+/// Width over height, from the screen manager when the scene has one.
+float ScreenAspect() {
+    QKCamerasManager* screen = QKCamerasManager::Instance();
+    if (!screen) return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    screen->CalculateScreenSizes();
+    return screen->screenWidth / screen->screenHeight;
+}
+
 }  // namespace
 
 void PlayerMenuCamera::OnStart() {
@@ -37,9 +46,8 @@ void PlayerMenuCamera::ShowPicture(AssetRef<RenderTexture> picture) {
 Sequence PlayerMenuCamera::FitPictureCR() {
     co_await Wait::RealSeconds(kFitPictureDelay);
     // It goes on watching, because a window can change its shape at any time.
-    while (QKCamerasManager* screen = QKCamerasManager::Instance()) {
-        screen->CalculateScreenSizes();
-        const int width = RoundToInt(screen->screenWidth / screen->screenHeight * defaultImgSize.y);
+    while (renderTexture) {
+        const int width = RoundToInt(ScreenAspect() * defaultImgSize.y);
         if (width != renderTexture->Width()) {
             ShowPicture(std::make_shared<RenderTexture>(width, renderTexture->Height(), kDepthBits));
         }

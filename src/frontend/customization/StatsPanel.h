@@ -31,11 +31,13 @@ public:
     void InfoBtnPressed(int index);
     void InfoBtnReleased(int index);
 
+    void OnCreate() override;
     void OnStart() override { UpdateStats(); }
 
 private:
     Sequence TogglePanelCR(bool active, float delay);
 
+    Ref<Animator> anim_;
     SequenceHandle togglePanelCR_;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/core/Time.h"
 #include "framework/ui/GraphicOpacityExtension.h"
+#include "frontend/customization/PlayerMenuCamera.h"
 #include "frontend/menu/MenusUIManager.h"
 
 namespace driftline {
@@ -34,7 +35,7 @@ SequenceHandle MenusUIManager::FadeCharacter(FadeType fadeOption, float duration
         SetOpacity(*characterCanvas, fadeOption == OUT ? 0 : 1);
         return {};
     }
-    // PLUG(wardrobe): if (fadeOption == IN) pCamera->ResetPlayer();
+    if (fadeOption == IN && pCamera) pCamera->ResetPlayer();
     // The callback that just ran may have started a fade of its own.
     StopSequence(fadeCharacterRoutine_);
     fadeCharacterCallback_ = callback;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
+#include "frontend/customization/CustomizationPanel.h"
 #include "frontend/menu/MenusUIManager.h"
 #include "run/boot/LoadingAnalysis.h"
 #include "run/hub/GameManager.h"
@@ -63,12 +64,12 @@ void MenusUIManager::QuickPlayBtnPressed() {
 
 void MenusUIManager::GoToBoardEditScreenAction(const SurfSpotData* spotData) {
     menuPresentation->InstantiateSurfSpot("");
-    // PLUG(wardrobe): pCamera->FocusCameraZone(NONE);
     // The board is chosen on the customization panel; a menu without one goes straight to the water.
     if (!customizePanel) {
         optimization->ShowVisibilityObjects({MenusOptimization::VisibilityObj::SURFER, MenusOptimization::VisibilityObj::SURF_SPOT});
         return GoToSurfAction(spotData);
     }
+    if (customizePanel->playerCamera) customizePanel->playerCamera->FocusCameraZone(PlayerMenuCamera::FocusZone::NONE);
     ShowBoardEditScreen(spotData);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/canvas/RectTransform.h"
+#include "frontend/customization/CustomizationPanel.h"
+#include "frontend/customization/StatsPanel.h"
 #include "frontend/menu/MenusUIManager.h"
+#include "frontend/online/MultiplayerPanel.h"
 #include "frontend/online/RegisterScreen.h"
 #include "run/hub/GameManager.h"
 #include "run/spots/SurfSpotData.h"
@@ -44,7 +47,7 @@ void MenusUIManager::ShowCustomizeScreen(bool isCharCreate) {
     PushIfNotLast(CUSTOMIZATION);
     SetShown(mainMenuPanel, false);
     SetShown(PanelOf(CUSTOMIZATION), true);
-    // PLUG(wardrobe): customizePanel->Activate(false, isCharCreate);
+    customizePanel->Activate(false, isCharCreate);
     ShowButtons(!isCharCreate, true);
 }
 
@@ -55,7 +58,7 @@ void MenusUIManager::ShowBoardEditScreen(const SurfSpotData* spotData) {
     SetShown(stagesPanel, false);
     if (spotData) GameManager::Instance()->SetSelectedSpot(spotData->spotName);
     SetShown(PanelOf(BOARD_EDIT), true);
-    // PLUG(wardrobe): customizePanel->Activate(true, false);
+    customizePanel->Activate(true, false);
     ShowButtons(true, true);
 }
 
@@ -136,15 +139,16 @@ void MenusUIManager::ShowButtons(bool back, bool stats) {
     SetShown(backBtn, back);
 }
 
-void MenusUIManager::ShowStatsPanel([[maybe_unused]] bool open, [[maybe_unused]] float delay) {
-    // PLUG(wardrobe): statsPanel->TogglePanel(open, delay);
+void MenusUIManager::ShowStatsPanel(bool open, float delay) {
+    if (statsPanel) statsPanel->TogglePanel(open, delay);
 }
 
 Component* MenusUIManager::PanelOf(MenuPanel panel) const {
     switch (panel) {
-        // PLUG(wardrobe): case CUSTOMIZATION: case BOARD_EDIT: return customizePanel;
+        case CUSTOMIZATION:
+        case BOARD_EDIT: return customizePanel;
         case STAGE_SELECT: return stagesPanel;
-        // PLUG(ghosts): case MULTIPLAYR: return multiplayerPanel;
+        case MULTIPLAYR: return multiplayerPanel;
         case SETTINGS: return settingsPanel;
         case SHOP: return shopPanel;
         case REGISTER: return registerScreen;

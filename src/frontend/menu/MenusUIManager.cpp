@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/TextLabel.h"
 #include "engine/canvas/controls/Button.h"
@@ -10,7 +11,11 @@
 #include "engine/render/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/scene/RegisterComponent.h"
+#include "frontend/customization/CustomizationPanel.h"
+#include "frontend/customization/PlayerMenuCamera.h"
+#include "frontend/customization/StatsPanel.h"
 #include "frontend/gear/BoardsInfo.h"
+#include "frontend/online/MultiplayerPanel.h"
 #include "frontend/online/RegisterScreen.h"
 #include "frontend/menu/CurrenciesBar.h"
 #include "run/hub/GameManager.h"
@@ -55,7 +60,7 @@ void MenusUIManager::OnStart() {
 
 void MenusUIManager::InitializePanels(bool shouldShowMainMenu) {
     if (debug) return;
-    // PLUG(wardrobe): DismissAllTooltips();
+    DismissAllTooltips();
     if (shouldShowMainMenu) ShowMainMenu();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Callback.h"
+#include "engine/math/Bounds.h"
 #include "engine/scene/SceneObject.h"
 #include "frontend/menu/MenuPanel.h"
 #include "frontend/menu/MenusOptimization.h"
@@ -15,6 +16,8 @@ namespace driftline {
 
 class Animator;
 class BoardsInfo;
+class Image;
+struct BoardData;
 class Button;
 class Camera;
 class CanvasGroup;
@@ -116,6 +119,14 @@ public:
     void HideRegisterPrompt();
     void PromptRegister();
 
+    // Tooltips, each kept inside the screen beside the control that asked for it
+    /// No issuer places it at the corner of the screen.
+    void ShowStatsTooltip(RectTransform* issuer, const std::string& title, const std::string& text);
+    void ShowBoardsTooltip(RectTransform& issuer, const BoardData& boardData);
+    void DismissAllTooltips();
+    /// The offsets are how far the box's lower and upper edges lie beyond the screen's: x of the lower, y of the upper.
+    bool CheckPanelInsideCamera(RectTransform& t, Vector2& horizontalOffset, Vector2& verticalOffset);
+
     // The account
     void HandleNetworkEvent(UINetworkEvent type) override;
     /// Opens the account screen on the registration form, or on the login form.
@@ -145,6 +156,22 @@ public:
     Ref<MenusOptimization> optimization;
     Ref<Camera> uiCamera;
     AssetRef<BoardsInfo> boardsInfo;
+    Ref<RectTransform> statsTooltip;
+    Ref<TextLabel> statsTooltipTitle, statsTooltipText;
+    /// The board tooltip explains a board's type, tail and fins, and gives its four stats.
+    struct BoardsTooltip {
+        Ref<RectTransform> panel;
+        Ref<TextLabel> typeTitle, typeText;
+        Ref<Image> typeImg;
+        Ref<TextLabel> tailTitle, tailText;
+        Ref<Image> tailImg;
+        Ref<TextLabel> finTitle, finText;
+        Ref<Image> finImg;
+        Ref<TextLabel> balanceValue, speedValue, airValue, handleValue;
+        REFLECT(BoardsTooltip, panel, typeTitle, typeText, typeImg, tailTitle, tailText, tailImg, finTitle, finText,
+                finImg, balanceValue, speedValue, airValue, handleValue)
+    } boardsTooltip;
+    Bounds panelBounds, cameraBounds;  ///< Of the last inside-the-screen test, in canvas units.
     Ref<CanvasGroup> toastPanel;
     Ref<TextLabel> toastText;
     InteractableToast interactableToast;
@@ -183,6 +210,10 @@ private:
     void HandleOffline();
     void Uncover();
     void ShowAccountError(bool registration, const std::string& message);
+    /// Puts the tooltip above the issuer, and answers whether it lies inside the screen.
+    bool PlaceTooltip(RectTransform& tooltip, const RectTransform* issuer, Vector2& horizontalOffset,
+                      Vector2& verticalOffset);
+    void FillBoardsTooltip(const BoardData& boardData);
 
     static inline Ref<MenusUIManager> instance_;
     std::vector<MenuPanel> menusStack_;
@@ -193,8 +224,9 @@ private:
 
     // clang-format off
     REFLECT(MenusUIManager,
-            menuPresentation, characterCanvas, logoCanvas, mainMenuPanel, stagesPanel, settingsPanel, shopPanel, registerScreen,
-            backBtn, statsBtn, faderPanel, playerName, optimization, uiCamera, boardsInfo,
+            menuPresentation, characterCanvas, logoCanvas, pCamera, mainMenuPanel, customizePanel, stagesPanel, multiplayerPanel, settingsPanel, shopPanel,
+            statsPanel, registerScreen, backBtn, statsBtn, faderPanel, playerName, optimization, uiCamera, boardsInfo,
+            statsTooltip, statsTooltipTitle, statsTooltipText, boardsTooltip,
             toastPanel, toastText, interactableToast,
             registerPromptPanel, registerPromptPositiveBtn, registerPromptNegativeBtn,
             baseURL, debug)

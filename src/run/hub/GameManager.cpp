@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/save/SaveSystem.h"
 #include "frontend/character/CharacterVisuals.h"
+#include "frontend/customization/SurferStats.h"
 #include "frontend/gear/GearGroupData.h"
 #include "frontend/menu/CurrenciesBar.h"
 #include "frontend/menu/MenusUIManager.h"

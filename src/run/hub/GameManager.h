@@ -190,7 +190,7 @@ private:
     int coins_ = 0;
     OrderedMap<BeachStage, float> maxScores_;
 
-    REFLECT(GameManager, spotsData, gearData, modelData, menuMusic, gameMusic, isRecordingBuild, overrideStars,
+    REFLECT(GameManager, spotsData, gearData, modelData, stats, menuMusic, gameMusic, isRecordingBuild, overrideStars,
             overrideStarsCount, selectedSpot_)
 };
 

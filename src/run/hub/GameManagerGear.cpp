@@ -63,8 +63,12 @@ std::vector<ShopItemData> GameManager::GetAllShopItemsData() const {
                          .price = product.price,
                          .priceString = product.priceString,
                          .displayName = product.title,
+                         .currencyReward = product.coins,
                          .description = product.description});
     }
+    // Cheapest first; entries that give the same keep the service's order.
+    std::ranges::stable_sort(items, {}, &ShopItemData::currencyReward);
+    for (size_t i = 0; i < items.size(); ++i) items[i].index = static_cast<int>(i);
     return items;
 }
 

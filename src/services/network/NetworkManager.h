@@ -25,7 +25,8 @@ struct ShopProduct {
     std::string description;
     float price = 0;
     std::string priceString;
-    REFLECT(ShopProduct, title, description, price, priceString)
+    int coins = 0;  ///< What the pack gives.
+    REFLECT(ShopProduct, title, description, price, priceString, coins)
 };
 
 /// The player's online account. Every operation returns at once; outcomes come later, through its callback or as
@@ -129,8 +130,6 @@ public:
 
     /// A stored "FacebookLink" of 1 asks for the Facebook way.
     bool fbLoginEnabled = true;
-    /// An automatic registration is the e-mail kind.
-    bool emailLogin = true;
     /// A login that fails for an unknown reason registers instead of trying again.
     bool autoRegister = true;
     /// Keeps the three values below instead of reading the stored ones.
@@ -144,7 +143,7 @@ public:
     std::vector<ShopProduct> shopProducts;
     Ref<SceneObject> registrationWizard;  ///< Carries the `UINetworkEventConsumer`; else the menus are asked.
     Ref<TextLabel> playerNameText;        ///< Shows `displayName`, if there is one.
-    REFLECT(NetworkManager, fbLoginEnabled, emailLogin, autoRegister, overrideCredentials, username, email, password,
+    REFLECT(NetworkManager, fbLoginEnabled, autoRegister, overrideCredentials, username, email, password,
             allowOfflinePlay, forceReplayUpload, shopProducts, registrationWizard, playerNameText)
 
     std::string displayName;

@@ -7,6 +7,7 @@
 #include "surfer/camera/FingerTrailCamera.h"
 #include "surfer/tricks/Aerial.h"
 #include "surfer/tricks/Pumping.h"
+#include "surfer/tricks/SurfTrick.h"
 
 namespace driftline {
 namespace {
@@ -26,8 +27,10 @@ constexpr float kTakeOffRelaxRate = 1.5f;
 
 }  // namespace
 
+/// A scripted trick steers for as long as it can't be interrupted.
 bool SurfControllerNew::CanSwivel() const {
-    return !surfer->moveToLane && !goToAerialPressed && surfer->surfMode == SurfMode::Surfing;
+    const bool isScripted = surfer->currentTrick && !surfer->currentTrick->canInterrupt;
+    return !surfer->moveToLane && !goToAerialPressed && !isScripted && surfer->surfMode == SurfMode::Surfing;
 }
 
 bool SurfControllerNew::IsSwiveling() const {

@@ -50,8 +50,11 @@ TEST_F(StageSelectionTest, OpeningTurnsTheSelectedSpotToTheCameraAndOpensItsCell
     EXPECT_TRUE(List().GetCellForDataIndex(0)->IsOpen());
     EXPECT_EQ(TextOf("StageRow0/Label"), "Go Surf!");
 
-    // Until the board can be chosen, a stage's button goes straight to the water.
+    // A stage's button leads to the choice of a board, and that screen's main button to the water.
     Tap({"StageRow0"});
+    EXPECT_EQ(Menus().CurrentPanel(), BOARD_EDIT);
+    pilot->RunSeconds(0.5f);
+    Tap({"DoneButton"});
     EXPECT_EQ(Menus().CurrentPanel(), GO_SURF);
     pilot->RunUntil([] { return Scenes::CurrentName() == "GameplayScene"; }, "the run");
     EXPECT_EQ(Hub().currentSpotStage, 0);

@@ -1,0 +1,34 @@
+// Reads another player's look text: whatever it says, the look that comes of it is whole.
+#include <cstdlib>
+#include <optional>
+
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "frontend/gear/GearGroupData.h"
+#include "fuzz/FuzzMain.h"
+
+using namespace driftline;
+
+namespace {
+
+struct Game {
+    TemporaryFolder folder;
+    VirtualClock clock;
+    Engine engine{clock, {folder.Path()}};
+    AssetRef<GearGroupData> gear = Assets::Load<GearGroupData>("data/gear");
+};
+
+}  // namespace
+
+void FuzzOne(std::span<const std::uint8_t> input) {
+    static Game game;
+    CharacterPrefs look = game.gear->DefaultLook(true);
+    look.SetDNA({reinterpret_cast<const char*>(input.data()), input.size()}, *game.gear);
+    const CharacterPrefs whole = game.gear->CompleteLook(look);
+    if (!game.gear->GetHairStyle(whole.isMale, whole.hairType) || !game.gear->GetBoard(whole.boardID) ||
+        !whole.skinTexture) {
+        std::abort();
+    }
+}
