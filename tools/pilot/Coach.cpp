@@ -11,8 +11,8 @@ namespace {
 
 /// A quiet spell after which no lesson is expected.
 constexpr float kQuietSeconds = 6;
-/// Real seconds for a player to read a sentence or two.
-constexpr float kReadingSeconds = 1.5f;
+/// Real seconds for a quick player to read a sentence or two.
+constexpr float kReadingSeconds = 0.6f;
 /// Long enough for the guide and his bubble to ease in.
 constexpr int kSettleFrames = 15;
 
