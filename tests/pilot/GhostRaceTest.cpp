@@ -26,7 +26,7 @@ struct GhostWatch {
     std::vector<std::shared_ptr<const RecordingData>> opponent;  ///< As the opponent wrote it, not as downloaded.
     float farthest = 0;
     int posesChecked = 0;
-    float lastPlayhead = -1;
+    float lastPlayhead = -1, lastPosedAt = -1;
     std::string winnerTitle;
 
     void Check() {
@@ -36,13 +36,14 @@ struct GhostWatch {
         if (const EndgamePanel* stage = run->ui->endGamePanel; stage->p1WinLoseTitle) {
             winnerTitle = stage->p1WinLoseTitle->text;
         }
-        // A frame poses at the playhead of the frame before; only blended poses move it on.
+        // A frame poses at the playhead of the frame before, and blends only when that is later than the last one.
         const float posedAt = std::exchange(lastPlayhead, playback->playhead);
+        const bool blended = posedAt > std::exchange(lastPosedAt, posedAt);
         const bool isRacing = playback->recordingAvailable && playback->isPlayback && run->nHeat < kHeatsPerStage;
-        if (!isRacing || posedAt <= 0) return;
+        if (!isRacing || !blended || posedAt <= 0) return;
         const auto& samples = opponent.at(run->nHeat)->surferEvents;
         const auto next = std::ranges::find_if(samples, [&](const auto& sample) { return sample.time > posedAt; });
-        if (next == samples.begin() || next == samples.end() || playback->playhead <= posedAt) return;
+        if (next == samples.begin() || next == samples.end()) return;
         const auto& prev = *(next - 1);
         const float c = (posedAt - prev.time) / (next->time - prev.time);
         const WaveGenerator& wave = *run->water;
