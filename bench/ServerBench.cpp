@@ -87,7 +87,8 @@ void Report(const std::vector<ClientLog>& logs, benchmark::State& state) {
 
 /// Clients on loopback that together ask `state.range(0)` requests a second, or as many as they can with 0.
 void ServerUnderMixedLoad(benchmark::State& state) {
-    const Clock::duration interval = state.range(0) ? std::chrono::seconds(kClients) / state.range(0) : Clock::duration{};
+    const auto interval = std::chrono::duration_cast<Clock::duration>(
+        state.range(0) ? std::chrono::duration<double>(kClients) / state.range(0) : std::chrono::duration<double>{});
     const auto folder = std::filesystem::temp_directory_path() / ("driftline-" + RandomToken());
     Settings settings;
     settings.database = folder / "service.db";

@@ -135,6 +135,12 @@ def stage(k, number, name, wave, day, left):
     return entry
 
 
+def lighter(color, share):
+    """The colour moved toward white: the menus face the land away from the sun, so it stands in the ambient light."""
+    channels = [int(color[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(c + (255 - c) * share):02X}" for c in channels)
+
+
 def slug(name):
     return name.lower().replace(" ", "_").replace("'", "")
 
@@ -148,7 +154,7 @@ def spot(index, name, country, flag, waves, fog, ambient, stages):
            if (ASSETS / f"ui/spots/{file}{suffix}.jpg").exists()},
         "spotIndex": index, "spotName": name, "contry": country, "countryFlag": f"ui/flags/{flag}.png",
         "waveTypesString": waves,
-        "menuTemplate": f"templates/places/{file}_menu", "fieldOfView": 30, "ambientColorMenu": ambient,
+        "menuTemplate": f"templates/places/{file}_menu", "fieldOfView": 30, "ambientColorMenu": lighter(ambient, 0.4),
         "fogColor": fog, "fogDensity": 0.0004,
         "ingameTemplate": f"templates/places/{file}_run", "waterMaterial": f"materials/places/{file}_water",
         "farWavesMaterial": f"materials/places/{file}_far",

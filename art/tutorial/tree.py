@@ -62,12 +62,10 @@ MENUS = [
         step("TapCareer", ["Tap Career to choose where you surf."],
              triggers=[done("Welcome"), panel("MAIN_MENU")], autoFocusRect="Button", buttonName="CareerButton",
              waitTap=False, endConditions=ends_on("Menu_EnterStageSelect")),
-        step("PickStage", ["Every spot on the globe has three stages. Start with the first one."],
-             triggers=[done("TapCareer"), panel("STAGE_SELECT")], autoFocusRect="Button", buttonName="StageRow0",
-             waitTap=False, endConditions=ends_on("Menu_EnterBoardEdit")),
-        # Ends at once and leaves its text up: the run's scene load must not find the group half done.
-        step("GoSurf", ["Your board is waxed. Tap Go Surf to paddle out!"], kind="TutorialEvent_JustText",
-             triggers=[done("PickStage"), panel("BOARD_EDIT")], waitTap=False, keepText=True),
+        # Ends at once and leaves its text up: the group is done before the run's scene load could find it half done.
+        step("PickStage", ["Every spot on the globe has three stages.", "Tap Snapper Rocks, then Go on its first stage."],
+             kind="TutorialEvent_JustText", triggers=[done("TapCareer"), panel("STAGE_SELECT")], waitTap=False,
+             keepText=True),
     ]),
     group("ShowRegister", [
         step("ShowRegister1", kind="TutorialEvent_JustText", triggers=[done("LetsBuyStuff5"), panel("MAIN_MENU")],

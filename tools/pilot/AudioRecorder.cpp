@@ -25,7 +25,9 @@ AudioRecorder::AudioRecorder(std::filesystem::path file) : file_(std::move(file)
 }
 
 void AudioRecorder::Listen(double seconds) {
-    const auto heardFrames = [](double time) { return static_cast<size_t>(std::llround(time * AudioOutput::kLoopbackRate)); };
+    const auto heardFrames = [](double time) {
+        return static_cast<size_t>(std::llround(time * AudioOutput::kLoopbackRate));
+    };
     const size_t from = heardFrames(heardSeconds_);
     heardSeconds_ += seconds;
     const size_t count = heardFrames(heardSeconds_) - from;

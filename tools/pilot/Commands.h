@@ -25,7 +25,7 @@ struct RideOptions {
     int stage = 1;  ///< From 1.
     GameMode mode = GameMode::QUICK_SURF;
     float skill = 1;  ///< 0 never touches the wave; 1 rides as well as the rider can.
-    std::filesystem::path bundle;  ///< Recordings of an opponent to race.
+    std::filesystem::path bundle;  ///< Where to write the replay bundle of the three heats.
 };
 
 /// Plays the three heats of a stage through touches, taps through their results and stops at the menus.

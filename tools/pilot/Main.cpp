@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case))
         ->default_str("quick");
     rideCommand->add_option("--skill", ride.skill, "0 never touches the wave, 1 rides best")->check(CLI::Range(0.0, 1.0));
-    rideCommand->add_option("--bundle", ride.bundle, "An opponent's recordings to race")->option_text("FILE");
+    rideCommand->add_option("--bundle", ride.bundle, "Write the stage's recordings here, as they are uploaded")->option_text("FILE");
     rideCommand->callback([&] { command = [&](Pilot& pilot) { return Ride(pilot, ride); }; });
 
     float benchSeconds = 30;

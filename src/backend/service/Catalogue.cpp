@@ -78,7 +78,8 @@ Catalogue LoadCatalogue(const fs::path& assetsFolder) {
     ReadFile(assetsFolder / kServiceFile, [&](const Json& service) {
         catalogue.gameToken = service.at("gameToken");
         gearFile = assetsFolder / service.at("gear").get<std::string>();
-        rivalsFile = assetsFolder / service.at("rivals").get<std::string>();
+        // Built beside the assets, which may be a link: ".." is taken by name.
+        rivalsFile = (assetsFolder / service.at("rivals").get<std::string>()).lexically_normal();
         AddRewards(service, catalogue);
         AddBoards(service, catalogue);
     });

@@ -24,6 +24,9 @@ public:
     Reachability reachability = Reachability::LocalNetwork;
     /// The main loop ends after the frame that sets this.
     bool quitRequested = false;
+    /// What the renderer reports of itself, once it has started; empty with no graphics.
+    std::string graphicsDeviceVersion;
+    std::string graphicsDeviceType;
     /// Set by whoever has a browser to offer.
     std::function<void(const std::string&)> urlOpener;
 };

@@ -2,6 +2,7 @@
 #include "frontend/customization/CustomizationPanel.h"
 #include "frontend/customization/StatsPanel.h"
 #include "frontend/menu/MenusUIManager.h"
+#include "frontend/online/MultiplayerPanel.h"
 #include "frontend/online/RegisterScreen.h"
 #include "run/hub/GameManager.h"
 #include "run/spots/SurfSpotData.h"
@@ -147,7 +148,7 @@ Component* MenusUIManager::PanelOf(MenuPanel panel) const {
         case CUSTOMIZATION:
         case BOARD_EDIT: return customizePanel;
         case STAGE_SELECT: return stagesPanel;
-        // PLUG(ghosts): case MULTIPLAYR: return multiplayerPanel;
+        case MULTIPLAYR: return multiplayerPanel;
         case SETTINGS: return settingsPanel;
         case SHOP: return shopPanel;
         case REGISTER: return registerScreen;

@@ -15,6 +15,7 @@
 #include "frontend/customization/PlayerMenuCamera.h"
 #include "frontend/customization/StatsPanel.h"
 #include "frontend/gear/BoardsInfo.h"
+#include "frontend/online/MultiplayerPanel.h"
 #include "frontend/online/RegisterScreen.h"
 #include "frontend/menu/CurrenciesBar.h"
 #include "run/hub/GameManager.h"

@@ -224,7 +224,7 @@ private:
 
     // clang-format off
     REFLECT(MenusUIManager,
-            menuPresentation, characterCanvas, logoCanvas, pCamera, mainMenuPanel, customizePanel, stagesPanel, settingsPanel, shopPanel,
+            menuPresentation, characterCanvas, logoCanvas, pCamera, mainMenuPanel, customizePanel, stagesPanel, multiplayerPanel, settingsPanel, shopPanel,
             statsPanel, registerScreen, backBtn, statsBtn, faderPanel, playerName, optimization, uiCamera, boardsInfo,
             statsTooltip, statsTooltipTitle, statsTooltipText, boardsTooltip,
             toastPanel, toastText, interactableToast,

@@ -61,14 +61,18 @@ void EndgamePanel::ShowHeatEnd(float heatScore) {
     Open(mode == GameMode::CAREER ? heatCarrerAC : mode == GameMode::MULTIPLAYER ? heatMultiplayerAC : heatQuickplayAC);
     tempHeatScore = heatScore;
     heatIndexLabel->text = std::to_string(Run().nHeat);
+    if (heatIndexLabelMP) heatIndexLabelMP->text = heatIndexLabel->text;
     stageLabel->text = StageName();
     ShowZero(*scoreLabel);
     if (nextButton) nextButton->interactable = false;
+    if (MP_nextButton) MP_nextButton->interactable = false;
 }
 
 void EndgamePanel::HeatPanelAnimEnded() {
-    // PLUG(ghosts): in multiplayer, AnimateMidHeatPanelCR_Multiplayer(tempHeatScore) runs instead.
-    if (Hub().gameMode == GameMode::MULTIPLAYER) return;
+    if (Hub().gameMode == GameMode::MULTIPLAYER) {
+        StartSequence(AnimateMidHeatPanelCR_Multiplayer(tempHeatScore));
+        return;
+    }
     // The heat's sequence is its roll: the player goes on once it has counted.
     scoreLabel->Animate(0, Floor(tempHeatScore), kScoreFormat, {this, [this] {
                             if (nextButton) nextButton->interactable = true;
@@ -88,8 +92,7 @@ void EndgamePanel::ShowGameEnd(float, float totalScore, int removed) {
 void EndgamePanel::EndPanelAnimEnded() {
     switch (Hub().gameMode) {
         case GameMode::CAREER: StartSequence(AnimateEndGamePanelCR_Carreer(tempHeatScore)); break;
-        // PLUG(ghosts): AnimateEndGamePanelCR_Multiplayer(tempHeatScore).
-        case GameMode::MULTIPLAYER: break;
+        case GameMode::MULTIPLAYER: StartSequence(AnimateEndGamePanelCR_Multiplayer(tempHeatScore)); break;
         default: StartSequence(AnimateEndGamePanelCR_Quickplay(tempHeatScore)); break;
     }
 }

@@ -52,7 +52,16 @@ public:
     Ref<AnimatedCounterLabel> QP_highScoreLabel, QP_finalScoreLabel;
     Ref<SceneObject> QP_coinsCounter;
     Ref<Button> QP_nextButton;
-    // PLUG(ghosts): the multiplayer layout's fields, its two sequences and GhostUI.
+    // The multiplayer layout: the player (P1) beside the opponent's ghost (P2).
+    Ref<TextLabel> heatIndexLabelMP, MP_stageLabel;
+    Ref<TextLabel> MP_P1_headerName, MP_P2_headerName;
+    std::vector<Ref<AnimatedCounterLabel>> MP_endGameScoresP1, MP_endGameScoresP2;
+    Ref<AnimatedCounterLabel> MP_P1_finalScore, MP_P2_finalScore;
+    Ref<Animator> p1winLoseAnim, p2winLoseAnim;  ///< Float "WinCondition"; the parent holds the title.
+    Ref<TextLabel> p1WinLoseTitle, p2WinLoseTitle;
+    Ref<TextLabel> p1BestTrickName, p1BestTrickScore, p2BestTrickName, p2BestTrickScore;
+    Ref<AnimatedCounterLabel> MP_coinsCounter;
+    Ref<Button> MP_nextButton;
 
     void ShowHeatEnd(float heatScore);
     void ShowGameEnd(float heatScore, float totalScore, int removedHeat);
@@ -67,13 +76,20 @@ public:
             panelAnim, nextButton, heatCarrerAC, heatQuickplayAC, heatMultiplayerAC, finalCarrerAC, finalQuickplayAC,
             finalMultiplayerAC, tempHeatScore, removedHeat, endGameHeatScores, objectiveColors, starObjectives,
             coinsCounter, coinsSpawn, QP_stageLabel, QP_endGameScores, QP_highScoreLabel, QP_finalScoreLabel,
-            QP_coinsCounter, QP_nextButton)
+            QP_coinsCounter, QP_nextButton, heatIndexLabelMP, MP_stageLabel, MP_P1_headerName, MP_P2_headerName,
+            MP_endGameScoresP1, MP_endGameScoresP2, MP_P1_finalScore, MP_P2_finalScore, p1winLoseAnim, p2winLoseAnim,
+            p1WinLoseTitle, p2WinLoseTitle, p1BestTrickName, p1BestTrickScore, p2BestTrickName, p2BestTrickScore,
+            MP_coinsCounter, MP_nextButton)
 
 private:
     void Open(const AssetRef<AnimatorController>& controller);
     static std::string StageName();
     Sequence AnimateEndGamePanelCR_Quickplay(float totalScore);
     Sequence AnimateEndGamePanelCR_Carreer(float totalScore);
+    Sequence AnimateMidHeatPanelCR_Multiplayer(float heatScore);
+    Sequence AnimateEndGamePanelCR_Multiplayer(float totalScore);
+    void ShowHeaders();
+    void ShowWinner(float playerTotal, float opponentTotal);
     Sequence StrikeThroughCR(StarOjectiveUI& objective);
     /// Rolls each finished heat's score in turn.
     Sequence RollHeatScoresCR(const std::vector<Ref<AnimatedCounterLabel>>& labels);

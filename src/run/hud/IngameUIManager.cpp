@@ -55,6 +55,7 @@ void IngameUIManager::OnStart() {
     pipeUIContainer->SetActive(false);
     EnableTapToPipe(false);
     EnableTapToExitPipe(false);
+    ToggleMultiplayerDataPanel(GameManager::Instance() && GameManager::Instance()->gameMode == GameMode::MULTIPLAYER);
 }
 
 // Real time: the banner goes even while the game is paused.
@@ -73,6 +74,7 @@ void IngameUIManager::OnFrame() {
     }
     const int seconds = static_cast<int>(std::max(Run().heatTimeRemaining, 0.0f));
     timeText->text = Run().timeLock ? "--:--" : fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    UpdateOpponentScore();
 }
 
 // A request made in a step stays shown through frames that hold no step.

@@ -47,6 +47,9 @@ public:
     Ref<SceneObject> pipeUIContainer, pipeCursor, tapToPipeButton, tapToExitPipeButton;
     float pipeRotationLimits = 32;  ///< Degrees of the cursor at full deflection.
     Ref<EndgamePanel> endHeatPanel, endGamePanel;
+    /// The multiplayer opponent's name and running heat score.
+    Ref<SceneObject> opponentDataContainer;
+    Ref<TextLabel> opponentNameLabel, opponentScoreLabel;
     std::vector<Ref<SceneObject>> endGameHideElements;
 
     static IngameUIManager* Instance() { return instance_.Get(); }
@@ -95,7 +98,8 @@ public:
             objectivesUI, multiplierAnimator, showTimeAnim, cutbackHint, aerialTricksUI, scoreCounter, timeText, heatCounterLabel, multiplierText,
             multiplierFill, showTimeIdle_Fill, showTimeActive_Fill, swivelHint, aerialPivot, aerialJoy, aerialTail,
             grabUIAnimator, worldTextTemplate, worldTextContainer, chainPos, pipeUIContainer, pipeCursor,
-            tapToPipeButton, tapToExitPipeButton, pipeRotationLimits, endHeatPanel, endGamePanel, endGameHideElements)
+            tapToPipeButton, tapToExitPipeButton, pipeRotationLimits, endHeatPanel, endGamePanel, endGameHideElements,
+            opponentDataContainer, opponentNameLabel, opponentScoreLabel)
 
 private:
     Sequence HideSpotNameCR();
@@ -107,6 +111,8 @@ private:
     void TogglePausePanel(bool active);
     void ShowEndgameElements(bool active);
     void Continue(EndgamePanel& panel);
+    void ToggleMultiplayerDataPanel(bool active);
+    void UpdateOpponentScore();
 
     int shownScore_ = 0;
     bool canUpdateMultiplier_ = false;  ///< A chain text has arrived at the multiplier.

@@ -21,6 +21,18 @@ namespace driftline {
 
 REGISTER_COMPONENT(TutorialEvent, Dismiss, Unpause)
 
+namespace {
+
+template <class Control>
+const SceneObject* FindNamed(const std::string& name) {
+    for (const Control* control : Scenes::FindComponents<Control>()) {
+        if (control->Object().name == name) return &control->Object();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void TutorialEvent::OnCreate() {
     // A fresh tree shows nothing: each step's object comes on when the step starts.
     Object().SetActive(false);
@@ -69,6 +81,14 @@ Sequence TutorialEvent::CallUIDependenciesCR() {
     }
 }
 
+// A button, or any of the other controls that a finger works: an active button or a list's cell.
+const RectTransform* TutorialEvent::FindControl(const std::string& name) {
+    for (const SceneObject* object : {FindNamed<Button>(name), FindNamed<ActiveButton>(name), FindNamed<QKGridCell>(name)}) {
+        if (object) return object->GetComponent<RectTransform>();
+    }
+    return nullptr;
+}
+
 void TutorialEvent::ShowFocusRect() const {
     const bool allowTap = allowFocusRectTapEvent;
     switch (autoFocusRect) {
@@ -80,15 +100,11 @@ void TutorialEvent::ShowFocusRect() const {
             return TutorialManager::JustShowRect({corner.x, corner.y, size.x, size.y}, allowTap);
         }
         case AutoFocusRect::Custom: return TutorialManager::JustShowRect(rect, allowTap);
-        case AutoFocusRect::Button: {
-            for (const Button* button : Scenes::FindComponents<Button>()) {
-                if (button->Object().name != buttonName) continue;
-                if (const RectTransform* rectangle = button->GetComponent<RectTransform>()) {
-                    return TutorialManager::JustShowRectFromScreen(rectangle->ScreenRect(), allowTap);
-                }
+        case AutoFocusRect::Button:
+            if (const RectTransform* control = FindControl(buttonName)) {
+                return TutorialManager::JustShowRectFromScreen(control->ScreenRect(), allowTap);
             }
             return Log::Warning("Button {} for tutorial not found!", buttonName);
-        }
         case AutoFocusRect::HighlightTag:
             if (const TutorialHiglightRect* hook = GetHighlightRectByName(tagName)) {
                 TutorialManager::JustShowRect(hook->GetRectScaledToUI(false), allowTap);

@@ -140,6 +140,8 @@ public:
     void Unpause();
     void DisplayTaps();
     static TutorialHiglightRect* GetHighlightRectByName(const std::string& name);
+    /// The first active control of that name, which a `Button` focus rectangle shows.
+    static const RectTransform* FindControl(const std::string& name);
 
     void OnCreate() override;
 

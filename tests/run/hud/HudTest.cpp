@@ -2,6 +2,9 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/platform/Input.h"
 #include "engine/canvas/TextLabel.h"
 #include "engine/scene/Scenes.h"
 #include "run/heats/GameplayManager.h"
@@ -131,6 +134,28 @@ TEST_F(HudTest, ObjectivesShowOnlyInACareerAndStayWhilePaused) {
     EXPECT_EQ(objectives.objectiveStars[1]->sprite, objectives.starSprites[1]);
     RunSeconds(4.5f);
     EXPECT_EQ(objectives.canvas->alpha, 0);
+}
+
+// A finger that lands on anything but a button must still steer, or it is never tracked.
+TEST_F(HudTest, OnlyButtonsAndPanelsCatchAFinger) {
+    rules->AddScore(Score::Snap, 1);
+    GameManager::Instance()->gameMode = GameMode::CAREER;
+    hud->objectivesUI->ShowObjectives(10);
+    RunFrames();
+    for (const char* name : {"SteerHint", "JumpButton", "TrickAbove", "ScorePlate", "ClockPlate", "PopScore", "Objectives",
+                             "SpotBanner", "HeatBanner", "Fader", "TimingCircle"}) {
+        const SceneObject* widget = Scenes::FindObject(name);
+        ASSERT_TRUE(widget) << name;
+        Input::PressFinger(1, widget->GetComponent<RectTransform>()->ScreenRect().Center());
+        RunFrames();
+        EXPECT_FALSE(EventSystem::IsPointerOverUI(1)) << name;
+        Input::ReleaseFinger(1);
+        RunFrames(2);
+    }
+    Input::PressFinger(1, Scenes::FindObject("PauseButton")->GetComponent<RectTransform>()->ScreenRect().Center());
+    RunFrames();
+    EXPECT_TRUE(EventSystem::IsPointerOverUI(1));
+    Input::ReleaseFinger(1);
 }
 
 }  // namespace

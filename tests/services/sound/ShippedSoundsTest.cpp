@@ -20,7 +20,8 @@ std::string ReadText(const fs::path& file) {
 }
 
 /// Each first group of `pattern` in the files under `folder` with that extension, with where it was found.
-std::map<std::string, std::string> Matches(const fs::path& folder, std::string_view extension, const std::regex& pattern) {
+std::map<std::string, std::string> Matches(const fs::path& folder, std::string_view extension,
+                                           const std::regex& pattern) {
     std::map<std::string, std::string> found;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != extension) continue;

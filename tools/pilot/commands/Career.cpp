@@ -1,10 +1,14 @@
 #include <algorithm>
 
 #include "engine/scene/Scenes.h"
+#include "frontend/menu/MenusUIManager.h"
+#include "engine/canvas/controls/Button.h"
+#include "frontend/stages/StageCell.h"
 #include "pilot/Commands.h"
 #include "pilot/Hand.h"
 #include "pilot/MenuSteps.h"
 #include "pilot/rider/Rider.h"
+#include "run/heats/GameplayManager.h"
 #include "run/heats/StageScore.h"
 #include "run/hub/CareerProgress.h"
 #include "run/hub/GameManager.h"
@@ -15,7 +19,8 @@
 namespace driftline {
 namespace {
 
-constexpr float kSlackSeconds = 180;  ///< Beyond a stage's heats: results, wipeouts and new waves.
+constexpr float kSlackSeconds = 180;      ///< Beyond a stage's heats: results, wipeouts and new waves.
+constexpr float kRunToWaterSeconds = 20;  ///< From the tap on a stage to its run.
 
 struct StagePlace {
     AssetRef<SurfSpotData> spot;
@@ -40,17 +45,51 @@ bool HasSomethingLeft(const StagePlace& place) {
     return std::ranges::any_of(letters, [&](int letter) { return !spot.kelvaneQuest.at(letter); });
 }
 
+StageCell* CellOf(const SurfSpotData& spot) {
+    for (StageCell* cell : Scenes::FindComponents<StageCell>()) {
+        if (cell->spotData && cell->spotData->spotName == spot.spotName) return cell;
+    }
+    return nullptr;
+}
+
+/// The go button of a stage in an open cell; other cells may still hold rows of the same name.
+SceneObject& RowOf(const StageCell& cell, int stage) {
+    const std::string name = fmt::format("StageRow{}", stage);
+    for (Button* button : cell.GetComponentsInChildren<Button>()) {
+        if (button->Object().name == name) return button->Object();
+    }
+    throw Stuck(fmt::format("{} shows no {}", cell.spotData->spotName, name));
+}
+
+/// On the stage list, as a player does: the spot's cell, then the stage's row, and the surfer runs to the water.
+void ChooseStage(Pilot& pilot, Hand& hand, const StagePlace& place) {
+    if (MenusUIManager::Instance()->CurrentPanel() != MenuPanel::STAGE_SELECT) hand.Tap("CareerButton");
+    AwaitStageList(pilot);
+    StageCell* cell = CellOf(*place.spot);
+    if (!cell) throw Stuck(fmt::format("the stage list has no cell for {}", place.spot->spotName));
+    if (!cell->IsOpen()) hand.Tap(cell->Object());
+    pilot.RunUntil([&] { return CellOf(*place.spot) && CellOf(*place.spot)->IsOpen(); }, "the spot's cell to open");
+    hand.Tap(RowOf(*CellOf(*place.spot), place.stage));
+    pilot.RunFrames(2);
+    // The board may be chosen on the way to the water.
+    if (MenusUIManager::Instance()->CurrentPanel() == MenuPanel::BOARD_EDIT) hand.Tap("DoneButton");
+    pilot.RunUntil([] { return GameplayManager::Instance() != nullptr; }, "the run scene", kRunToWaterSeconds);
+}
+
+/// Once every letter of a spot is found, its cell pays for them.
+void ClaimLetters(Pilot& pilot, Hand& hand, const SurfSpotData& spot) {
+    if (GameManager::Instance()->GetSpotState(spot.spotName)->GetKelvaneLettersProgress() != SpotState::kLettersFound) return;
+    AwaitStageList(pilot);
+    if (StageCell* cell = CellOf(spot); cell && cell->kelvaneCollectButton) hand.Tap(cell->kelvaneCollectButton->Object());
+    pilot.RunSeconds(1);
+}
+
 /// Plays one career stage, from its choice on the menus to the menus again.
 void PlayStage(Pilot& pilot, const StagePlace& place) {
-    GameManager& hub = *GameManager::Instance();
-    // PLUG(stages): chosen as a player would, on the globe and in the stage list, once they are in the menus.
-    hub.SetSelectedSpot(place.spot->spotName);
-    hub.currentSpotStage = place.stage;
-    hub.gameMode = GameMode::CAREER;
-    pilot.LoadScene("GameplayScene");
+    Hand hand(pilot);
+    ChooseStage(pilot, hand, place);
 
     const double end = pilot.Seconds() + kHeatsPerStage * place.spot->heatTime + kSlackSeconds;
-    Hand hand(pilot);
     while (Scenes::CurrentName() != "MenuScene") {
         if (SceneObject* next = Hand::FindWidget("Next"); next && Hand::TapPoint(*next)) {
             hand.Tap(*next);
@@ -59,6 +98,7 @@ void PlayStage(Pilot& pilot, const StagePlace& place) {
         }
         if (pilot.Seconds() > end) throw Stuck(fmt::format("{} stage {} did not end", place.spot->spotName, place.stage + 1));
     }
+    ClaimLetters(pilot, hand, *place.spot);
 }
 
 int CountLetters() {
@@ -72,7 +112,8 @@ int CountLetters() {
 }  // namespace
 
 Report PlayCareer(Pilot& pilot, const CareerOptions& options) {
-    BootToMenus(pilot);
+    // PLUG(wardrobe): make the surfer by taps on the character creation screen.
+    BootToMainMenu(pilot);
     std::vector<AssetRef<SurfSpotData>> spots = SpotsInOrder();
     spots.resize(std::min<std::size_t>(spots.size(), options.spots));
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Scenes.h"
+#include "frontend/character/CharacterVisuals.h"
 #include "pilot/Commands.h"
 #include "run/hub/GameManager.h"
 #include "run/spots/AllSpotsData.h"
@@ -14,8 +15,10 @@ namespace {
 constexpr float kMenuSeconds = 2.5f;
 constexpr float kRideSeconds = 6;
 
-void HideInterface() {
+/// A spot's picture shows the place alone.
+void HideInterfaceAndSurfer() {
     for (Canvas* canvas : Scenes::FindComponents<Canvas>()) canvas->SetEnabled(false);
+    if (CharacterVisuals* surfer = GameManager::Instance()->GetSurfer()) surfer->Object().SetActive(false);
 }
 
 std::string FileName(std::string name) {
@@ -39,7 +42,7 @@ Report ShowSpots(Pilot& pilot, bool everyStage) {
         hub.currentSpotStage = 0;
         pilot.LoadScene("MenuScene");
         pilot.RunSeconds(kMenuSeconds);
-        HideInterface();
+        HideInterfaceAndSurfer();
         pilot.Shoot(name + "_menu");
         const int stages = everyStage ? static_cast<int>(spot->levels.size()) : 1;
         for (int stage = 0; stage < stages; ++stage) {

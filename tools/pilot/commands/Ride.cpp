@@ -4,6 +4,7 @@
 #include "pilot/Commands.h"
 #include "pilot/Hand.h"
 #include "pilot/MenuSteps.h"
+#include "pilot/commands/RideGhosts.h"
 #include "pilot/commands/RidePictures.h"
 #include "pilot/rider/Rider.h"
 #include "run/heats/GameplayManager.h"
@@ -63,20 +64,23 @@ Report Ride(Pilot& pilot, const RideOptions& options) {
     BootToMenus(pilot);
     GameManager& hub = *GameManager::Instance();
     ChooseStage(hub, options);
-    // PLUG(ghosts): `options.bundle` names the opponent's recordings, to be loaded here before the run scene.
 
     Rider rider(options.skill, pilot.Options().seed);
     pilot.beforeFrame = [&rider] { rider.Play(); };
     const double start = pilot.Seconds();
     const double patience = kHeatsPerStage * hub.GetSurfSpotData()->heatTime + kSlackSeconds;
-    pilot.LoadScene("GameplayScene");
+    // Without an opponent a multiplayer stage is ridden alone.
+    const bool matched = options.mode == GameMode::MULTIPLAYER && MatchInLobby(pilot);
+    if (!matched) pilot.LoadScene("GameplayScene");
 
     Hand hand(pilot);
     StageResult result;
     RidePictures pictures;
+    HeatRecordings recordings;
     while (Scenes::CurrentName() != "MenuScene") {
         if (GameplayManager* run = GameplayManager::Instance()) {
             result.Read(*run, hub);
+            recordings.Watch(*run);
             pictures.Watch(pilot, *run);
         }
         if (SceneObject* next = Hand::FindWidget("Next"); next && Hand::TapPoint(*next)) {
@@ -88,6 +92,7 @@ Report Ride(Pilot& pilot, const RideOptions& options) {
         if (pilot.Seconds() - start > patience) throw Stuck("the stage did not end");
     }
     pilot.beforeFrame = {};
+    if (!options.bundle.empty()) recordings.Write(options.bundle);
 
     const RideTally& tally = rider.Tally();
     return {{"heats", NumbersOf(result.heats)},

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kStripLength = 8;
 constexpr int kStripStride = 3;         ///< Frames between two pictures of a strip.
+constexpr int kSlowStripStride = 9;     ///< For the celebration, which takes its time.
 constexpr double kCarveAfterSeconds = 3;  ///< Of standing, for the carve's strip.
 
 }  // namespace
@@ -23,8 +24,9 @@ void RidePictures::Watch(Pilot& pilot, const GameplayManager& run) {
     if (strip_.empty()) {
         if (const std::optional<const char*> move = MoveBegun(run)) BeginStrip(*move);
     }
-    if (strip_.empty() || stripFrame_++ % kStripStride != 0) return;
-    const int picture = stripFrame_ / kStripStride;
+    const int stride = strip_ == "celebration" ? kSlowStripStride : kStripStride;
+    if (strip_.empty() || stripFrame_++ % stride != 0) return;
+    const int picture = stripFrame_ / stride;
     pilot.Shoot(fmt::format("strip-{}-{}", strip_, picture));
     if (picture == kStripLength - 1) strip_.clear();
 }
@@ -53,6 +55,7 @@ std::optional<const char*> RidePictures::MoveBegun(const GameplayManager& run) {
         case SurfMode::Aerial: return "aerial";
         case SurfMode::Pipe: return "tube";
         case SurfMode::Wipeout: return "wipeout";
+        case SurfMode::FinishedHeat: return "celebration";
         default: standingSince_ = -1; return std::nullopt;
     }
 }

@@ -1,7 +1,10 @@
 #include "frontend/menu/MenusUIManager.h"
+#include "engine/core/Log.h"
+#include "pilot/Coach.h"
 #include "pilot/Commands.h"
 #include "pilot/Hand.h"
 #include "pilot/MenuSteps.h"
+#include "pilot/rider/Rider.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hub/GameManager.h"
 #include "services/tutorial/TutorialEvent.h"
@@ -17,6 +20,8 @@ constexpr float kSettleSeconds = 1;
 constexpr float kRunToWaterSeconds = 1.2f;
 /// Three heats with their banners and results, with nobody riding: the timer stands still after each fall.
 constexpr float kStagePatience = 720;
+/// For the lessons of a menu screen, each of which ends by the player's doing or by its own time-out.
+constexpr float kLessonPatience = 120;
 
 int CountTutorialsDone() {
     const auto steps = Scenes::Root().GetComponentsInChildren<TutorialEvent>(true);
@@ -48,6 +53,34 @@ public:
         Visit("main_menu");
     }
 
+    /// Does what the guide asks on this screen until the lessons are over.
+    void Lessons(const char* picture) {
+        pilot_.RunUntil([] { return TutorialManager::IsAnyTutorialRunning(); }, picture, kLessonPatience);
+        pilot_.RunFrames(2);
+        pilot_.Shoot(picture);
+        TakeLessons(pilot_, hand_, kLessonPatience);
+    }
+
+    /// The lessons end by asking a player without an account to register; the tour puts it off.
+    void RegisterPrompt() {
+        const auto isAsked = [] {
+            const SceneObject* later = Hand::FindWidget("PromptLater");
+            return later && Hand::TapPoint(*later);
+        };
+        pilot_.RunUntil(isAsked, "the register prompt", kLessonPatience);
+        Visit("register_prompt");
+        hand_.Tap("PromptLater");
+    }
+
+    void BackToMainMenu() {
+        while (MenusUIManager::Instance()->CurrentPanel() != MAIN_MENU) {
+            pilot_.RunSeconds(kSettleSeconds);
+            // PLUG(wardrobe): the shop's own back button; until it lands the shop is left as the back key does.
+            if (!hand_.TryTap("BackButton")) MenusUIManager::Instance()->BackBtnPressed();
+        }
+        AwaitScreen(pilot_, MAIN_MENU);
+    }
+
     void Options() {
         hand_.Tap("OptionsButton");
         AwaitScreen(pilot_, SETTINGS);
@@ -66,11 +99,17 @@ public:
     }
 
     void Career() {
-        hand_.Tap("CareerButton");
+        if (MenusUIManager::Instance()->CurrentPanel() != STAGE_SELECT) hand_.Tap("CareerButton");
         ShowStageList("stage_select");
+        TakeLessons(pilot_, hand_, kSettleSeconds);
+        // Rides as the lessons ask, and answers the guide when a lesson stops the ride.
+        Rider rider(1, pilot_.Options().seed);
+        pilot_.beforeFrame = [&rider] { rider.Play(); };
         // A tutorial leaves the cell for the player to open.
-        if (!hand_.TryTap("StageRow0")) hand_.Tap("StageCell");
-        hand_.Tap("StageRow0");
+        if (!hand_.TryTap("StageRow0")) {
+            hand_.Tap("StageCell");
+            hand_.Tap("StageRow0");
+        }
         pilot_.RunFrames(2);
         if (MenusUIManager::Instance()->CurrentPanel() == BOARD_EDIT) {
             Visit("board_edit");
@@ -87,10 +126,12 @@ public:
                 return MenusUIManager::Instance() != nullptr;
             },
             "the end of the stage", kStagePatience);
+        pilot_.beforeFrame = {};
         ShowStageList("stage_select_after_run");
     }
 
     Report Result() const {
+        for (const std::string& step : LessonsLeft()) Log::Info("The tour left the lesson {} undone", step);
         return {{"screens", ListOf(screens_)}, {"tutorialsDone", {static_cast<double>(CountTutorialsDone())}}};
     }
 
@@ -110,8 +151,13 @@ private:
 Report RunTour(Pilot& pilot) {
     Tour tour(pilot);
     tour.FirstLaunch();
-    tour.Options();
+    tour.Lessons("lesson_welcome");
     tour.Career();
+    tour.BackToMainMenu();
+    tour.Lessons("lesson_shop");
+    tour.BackToMainMenu();
+    tour.RegisterPrompt();
+    tour.Options();
     return tour.Result();
 }
 

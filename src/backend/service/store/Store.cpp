@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <condition_variable>
+
 #include "backend/service/store/Sql.h"
 
 namespace driftline::backend {
@@ -10,9 +12,11 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 
-// With a write-ahead log, NORMAL loses nothing when the process is killed, and never corrupts.
+// With a write-ahead log, NORMAL loses nothing when the process is killed, and never corrupts. The log is copied
+// into the database by a thread of the store's own, not by whichever request happens to fill it.
 constexpr char kConnectionSettings[] =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON";
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; PRAGMA wal_autocheckpoint = 0";
+constexpr auto kCheckpointInterval = std::chrono::seconds(1);
 
 constexpr char kSchema[] = R"(
     CREATE TABLE players (
@@ -85,6 +89,19 @@ Store::Store(const std::filesystem::path& file) {
     if (version > kSchemaVersion) throw std::runtime_error("the database was made by a newer version");
     if (version == 0) sql_->database.exec(kSchema + ("PRAGMA user_version = " + std::to_string(kSchemaVersion)));
     transaction.Commit();
+    // Opened here, where a failure can be reported, so that the thread has nothing left that can fail.
+    checkpointer_ =
+        std::jthread([sql = std::make_unique<Sql>(file)](std::stop_token stop) { CheckpointNowAndThen(*sql, stop); });
+}
+
+void Store::CheckpointNowAndThen(Sql& sql, std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any clock;
+    std::unique_lock lock(mutex);
+    while (!clock.wait_for(lock, stop, kCheckpointInterval, [&] { return stop.stop_requested(); })) {
+        // Passive: it takes what it can without holding up readers or writers, and leaves the rest for next time.
+        sql.database.tryExec("PRAGMA wal_checkpoint(PASSIVE)");
+    }
 }
 
 Store::~Store() = default;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/protocol/Leaderboards.h"
@@ -101,8 +102,13 @@ public:
     std::vector<RankedScore> GetScoresBehind(const std::string& board, int score, PlayerKey player, int limit);
 
 private:
+    /// Copies the write-ahead log into the database now and then, on a connection of its own, so that no request
+    /// waits while it does.
+    static void CheckpointNowAndThen(Sql& sql, std::stop_token stop);
+
     std::unique_ptr<Sql> sql_;
     std::mutex mutex_;
+    std::jthread checkpointer_;  // Last, so that it stops first.
 };
 
 }  // namespace driftline::backend

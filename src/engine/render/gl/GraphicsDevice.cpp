@@ -5,6 +5,7 @@
 #include <glm/gtc/packing.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/platform/Device.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlShader.h"
@@ -40,6 +41,8 @@ Rect PixelsOf(const Rect& fraction, const Rect& area) {
 
 GraphicsDevice::GraphicsDevice(Antialiasing antialiasing) : fullScreenQuad_(Primitives::Quad(Vector2(2), 2, 2)) {
     const bool software = IsSoftwareRenderer();
+    Service<Device>().graphicsDeviceVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    Service<Device>().graphicsDeviceType = "OpenGLES3";
     if (antialiasing == Antialiasing::Always || (antialiasing == Antialiasing::OnHardware && !software)) {
         samples_ = kSamples;
     }
