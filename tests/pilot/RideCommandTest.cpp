@@ -7,13 +7,14 @@ namespace driftline {
 namespace {
 
 constexpr float kShortHeat = 12;
+constexpr float kDrawnHeat = 4;  ///< Drawing is slow: a few moves are enough.
 
 /// Stages of Snapper Rocks with short heats.
 class RideCommandTest : public PilotTest {
 protected:
-    Report RideStage(int stage, float skill) {
+    Report RideStage(int stage, float skill, float heatSeconds = kShortHeat) {
         AssetRef<SurfSpotData> spot = Assets::Load<SurfSpotData>("data/spots/snapper_rocks");
-        spot->heatTime = kShortHeat;
+        spot->heatTime = heatSeconds;
         return Ride(*pilot, {.spot = "Snapper Rocks", .stage = stage, .skill = skill});
     }
     static double Number(const Report& report, const char* key) { return *report.at(key).As<double>(); }
@@ -22,6 +23,7 @@ protected:
 TEST_F(RideCommandTest, TheSameSeedRidesTheSamePathDrawnOrNot) {
     const Report undrawn = RideStage(2, 1);
     options.shots = folder.Path() / "shots";
+    options.size = "320x180";
     // A new install again: what the first ride taught would change the lessons of the second.
     const TemporaryFolder secondInstall;
     options.dataDir = secondInstall.Path();
@@ -40,6 +42,13 @@ TEST_F(RideCommandTest, PlaysThreeHeatsAndReportsThem) {
     EXPECT_EQ(Number(report, "wipeouts"), 0);
     EXPECT_GE(Number(report, "gameSeconds"), 3 * kShortHeat);
     EXPECT_FALSE(report.at("moves").As<DataNode::Object>()->empty());
+}
+
+TEST_F(RideCommandTest, ARiderWhoNeverTouchesTheWaveFallsScoresNothingAndStillFinishes) {
+    const Report report = RideStage(2, 0);
+    EXPECT_GE(Number(report, "wipeouts"), 3);
+    EXPECT_EQ(Number(report, "total"), 0);
+    EXPECT_TRUE(report.at("moves").As<DataNode::Object>()->empty());
 }
 
 TEST_F(RideCommandTest, RefusesAStageThatDoesNotExist) {

@@ -14,7 +14,9 @@
 namespace driftline {
 namespace {
 
-constexpr float kSlackSeconds = 180;  ///< Beyond the heats' own time: results, wipeouts and new waves.
+/// The heat timer stands still from each fall to the next wave, so a heat of falls lasts far longer than its time.
+constexpr float kPatiencePerHeatSecond = 4;
+constexpr float kSlackSeconds = 180;  ///< For the results panels.
 
 /// What the run showed last, kept after its scene has gone.
 struct StageResult {
@@ -68,7 +70,7 @@ Report Ride(Pilot& pilot, const RideOptions& options) {
     Rider rider(options.skill, pilot.Options().seed);
     pilot.beforeFrame = [&rider] { rider.Play(); };
     const double start = pilot.Seconds();
-    const double patience = kHeatsPerStage * hub.GetSurfSpotData()->heatTime + kSlackSeconds;
+    const double patience = kHeatsPerStage * hub.GetSurfSpotData()->heatTime * kPatiencePerHeatSecond + kSlackSeconds;
     // Without an opponent a multiplayer stage is ridden alone.
     const bool matched = options.mode == GameMode::MULTIPLAYER && MatchInLobby(pilot);
     if (!matched) pilot.LoadScene("GameplayScene");
