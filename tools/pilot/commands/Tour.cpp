@@ -31,7 +31,10 @@ int CountTutorialsDone() {
 
 class Tour {
 public:
-    explicit Tour(Pilot& pilot) : pilot_(pilot), hand_(pilot) {}
+    explicit Tour(Pilot& pilot) : pilot_(pilot), hand_(pilot), lessons_(pilot) {
+        pilot_.beforeFrame = [this] { lessons_.Watch(); };
+    }
+    ~Tour() { pilot_.beforeFrame = {}; }
 
     void Visit(std::string screen) {
         pilot_.RunSeconds(kSettleSeconds);
@@ -56,8 +59,6 @@ public:
     /// Does what the guide asks on this screen until the lessons are over.
     void Lessons(const char* picture) {
         pilot_.RunUntil([] { return TutorialManager::IsAnyTutorialRunning(); }, picture, kLessonPatience);
-        pilot_.RunFrames(2);
-        pilot_.Shoot(picture);
         TakeLessons(pilot_, hand_, kLessonPatience);
     }
 
@@ -75,8 +76,8 @@ public:
     void BackToMainMenu() {
         while (MenusUIManager::Instance()->CurrentPanel() != MAIN_MENU) {
             pilot_.RunSeconds(kSettleSeconds);
-            // PLUG(wardrobe): the shop's own back button; until it lands the shop is left as the back key does.
-            if (!hand_.TryTap("BackButton")) MenusUIManager::Instance()->BackBtnPressed();
+            // The shop has a back button of its own.
+            if (!hand_.TryTap("BackButton") && !hand_.TryTap("ShopBack")) MenusUIManager::Instance()->BackBtnPressed();
         }
         AwaitScreen(pilot_, MAIN_MENU);
     }
@@ -98,40 +99,66 @@ public:
         AwaitScreen(pilot_, MAIN_MENU);
     }
 
-    void Career() {
+    /// Every category of the wardrobe, the surfer's stats with a tooltip, and the shop.
+    void Wardrobe() {
+        hand_.Tap("CustomizeButton");
+        AwaitScreen(pilot_, CUSTOMIZATION);
+        Visit("customization");
+        for (const char* category : {"HairButton", "ShirtsButton", "ShortsButton", "WetsuitsButton", "BoardsButton"}) {
+            hand_.Tap(category);
+            Visit(fmt::format("customization_{}", category));
+        }
+        hand_.Tap("StatsButton");
+        Visit("stats_panel");
+        hand_.Tap("BackButton");
+        AwaitScreen(pilot_, MAIN_MENU);
+        hand_.Tap("ShopButton");
+        AwaitScreen(pilot_, SHOP);
+        Visit("shop");
+        hand_.Tap("ShopBack");
+        AwaitScreen(pilot_, MAIN_MENU);
+    }
+
+    /// Rides the stage of that index at the first spot; its pictures are named after the stage.
+    void Career(int stage) {
+        const std::string row = fmt::format("StageRow{}", stage);
+        const std::string suffix = stage == 0 ? "" : fmt::format("_{}", stage + 1);
         if (MenusUIManager::Instance()->CurrentPanel() != STAGE_SELECT) hand_.Tap("CareerButton");
-        ShowStageList("stage_select");
+        ShowStageList(("stage_select" + suffix).c_str());
         TakeLessons(pilot_, hand_, kSettleSeconds);
         // Rides as the lessons ask, and answers the guide when a lesson stops the ride.
         Rider rider(1, pilot_.Options().seed);
-        pilot_.beforeFrame = [&rider] { rider.Play(); };
+        pilot_.beforeFrame = [this, &rider] {
+            lessons_.Watch();
+            rider.Play();
+        };
         // A tutorial leaves the cell for the player to open.
-        if (!hand_.TryTap("StageRow0")) {
+        if (!hand_.TryTap(row)) {
             hand_.Tap("StageCell");
-            hand_.Tap("StageRow0");
+            hand_.Tap(row);
         }
         pilot_.RunFrames(2);
         if (MenusUIManager::Instance()->CurrentPanel() == BOARD_EDIT) {
-            Visit("board_edit");
+            Visit("board_edit" + suffix);
             hand_.Tap("DoneButton");
         }
         pilot_.RunSeconds(kRunToWaterSeconds);
-        pilot_.Shoot("run_to_water");
+        pilot_.Shoot("run_to_water" + suffix);
         screens_.push_back("GO_SURF");
         pilot_.RunUntil([] { return GameplayManager::Instance() != nullptr; }, "the run scene");
-        Visit("run");
+        Visit("run" + suffix);
         pilot_.RunUntil(
             [this] {
                 hand_.TryTap("Next");
                 return MenusUIManager::Instance() != nullptr;
             },
             "the end of the stage", kStagePatience);
-        pilot_.beforeFrame = {};
-        ShowStageList("stage_select_after_run");
+        pilot_.beforeFrame = [this] { lessons_.Watch(); };
+        ShowStageList(("stage_select_after_run" + suffix).c_str());
     }
 
     Report Result() const {
-        for (const std::string& step : LessonsLeft()) Log::Info("The tour left the lesson {} undone", step);
+        for (const std::string& step : LessonsLeft()) Log::Warning("The tour left the lesson {} undone", step);
         return {{"screens", ListOf(screens_)}, {"tutorialsDone", {static_cast<double>(CountTutorialsDone())}}};
     }
 
@@ -143,6 +170,7 @@ private:
 
     Pilot& pilot_;
     Hand hand_;
+    LessonCamera lessons_;
     std::vector<std::string> screens_;
 };
 
@@ -152,12 +180,16 @@ Report RunTour(Pilot& pilot) {
     Tour tour(pilot);
     tour.FirstLaunch();
     tour.Lessons("lesson_welcome");
-    tour.Career();
+    tour.Career(0);
     tour.BackToMainMenu();
     tour.Lessons("lesson_shop");
     tour.BackToMainMenu();
     tour.RegisterPrompt();
+    // The first barrel is on the second stage, and the tube's lesson with it.
+    tour.Career(1);
+    tour.BackToMainMenu();
     tour.Options();
+    tour.Wardrobe();
     return tour.Result();
 }
 
