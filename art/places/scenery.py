@@ -114,8 +114,8 @@ def uluwatu(p):
 def supertubos(p):
     p.range_(-100, 70, 3600, 90, 0.05, "#94A6B8", peaks=2)                   # the flat peninsula
     for k, b in enumerate(np.linspace(-62, -24, 28)):                         # Peniche's white town
-        p.box(b, 2000 + 60 * (k % 3), p.rng.uniform(20, 34), p.rng.uniform(14, 30), 20, "#FFFFFF", roof="#D0603A")
-    p.tower(-40, 1980, 10, 70, "#FFFFFF", top=0.85)                           # the church tower
+        p.box(b, 1600 + 50 * (k % 3), p.rng.uniform(20, 34), p.rng.uniform(16, 32), 20, "#FFFFFF", roof="#D0603A")
+    p.tower(-40, 1580, 10, 70, "#FFFFFF", top=0.85)                           # the church tower
     p.range_(-20, 70, 1500, 50, 0.08, "#E6CE94", peaks=4, lean=0.9)           # dunes of the bay
     p.peaks(-72, 3000, 12, 150, "#7A8898", count=2)                           # the Berlengas
     p.forest(-20, 60, 1600, 24, "conifer", 20, color="#486A3A")
@@ -231,6 +231,7 @@ RUN_YAW = 60  # The riding camera looks back along the wave, this far to the rig
 MENU_YAW = 35  # The menus frame what a rider sees over the curl, left of straight out to sea.
 # The riding camera sees the horizon only over the curl, so low coasts stand taller there.
 RUN_RELIEF = 2.8
+LOWEST = {"mentawais": 4.0, "supertubos": 4.5, "the_box": 4.5}
 TALL = {"teahupoo", "pipeline", "postinho", "cloud_break", "wavepool", "bells_beach"}
 RELIEF = 1.5  # Heights are drawn this much taller than they would stand, as a poster does.
 
@@ -247,8 +248,9 @@ def main(only=None):
         shore = Painter(haze, haze_range=1e9, seed=index, albedo=0.5)
         beach(shore, sand, name == "wavepool")
         glb.write(models / f"{name}_beach.glb", {"Beach": shore.mesh})
-        title = json.loads((ASSETS / f"data/spots/{name}.json").read_text())["spotName"]
-        write_templates(name, title, RELIEF if name in TALL else RUN_RELIEF)
+        text = (ASSETS / f"data/spots/{name}.json").read_text()
+        title = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))["spotName"]
+        write_templates(name, title, RELIEF if name in TALL else LOWEST.get(name, RUN_RELIEF))
         print(f"{name}: {land.mesh.count()} + {shore.mesh.count()} vertices")
 
 

@@ -23,7 +23,7 @@ def mix(a, b, t):
 class Painter:
     """Adds pieces to one mesh, hazing each by its distance."""
 
-    def __init__(self, haze, haze_range=9000.0, seed=1, albedo=0.62):
+    def __init__(self, haze, haze_range=6000.0, seed=1, albedo=0.62):
         self.mesh = Mesh()
         self.haze = hex_color(haze) if isinstance(haze, str) else haze
         self.haze_range = haze_range
@@ -32,7 +32,7 @@ class Painter:
 
     def tone(self, color, distance, extra=0.0):
         color = hex_color(color) if isinstance(color, str) else color
-        hazed = mix(color, self.haze, min(0.5, distance / self.haze_range + extra))
+        hazed = mix(color, self.haze, min(0.6, distance / self.haze_range + extra))
         return np.append(hazed[:3] * self.albedo, hazed[3]).astype(np.float32)
 
     # -- placing ---------------------------------------------------------------------------------------------------

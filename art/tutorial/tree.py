@@ -11,7 +11,8 @@ GUIDE = "ui/tutorial/guide.svg"
 def step(name, texts=None, kind="TutorialEvent", **fields):
     data = {"type": fields.pop("type", "Menus")}
     if texts:
-        data.update(displayText=True, texts=texts, helperImage=GUIDE)
+        where = "GuideInMenus" if data["type"] == "Menus" else "GuideInRides"
+        data.update(displayText=True, texts=texts, helperImage=GUIDE, dialogBoxPosition=where)
     data.update(fields)
     return {"name": name, kind: data}
 

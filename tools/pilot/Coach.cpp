@@ -1,6 +1,8 @@
 #include "pilot/Coach.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "services/tutorial/DialogBox.h"
 #include "services/tutorial/TutorialEvent.h"
 #include "services/tutorial/TutorialManager.h"
 
@@ -9,6 +11,10 @@ namespace {
 
 /// A quiet spell after which no lesson is expected.
 constexpr float kQuietSeconds = 6;
+/// Real seconds for a quick player to read a sentence or two.
+constexpr float kReadingSeconds = 0.6f;
+/// Long enough for the guide and his bubble to ease in.
+constexpr int kSettleFrames = 15;
 
 bool TapIfWithinReach(Hand& hand, std::string_view name) {
     SceneObject* widget = Hand::FindWidget(name);
@@ -19,7 +25,20 @@ bool TapIfWithinReach(Hand& hand, std::string_view name) {
 
 }  // namespace
 
+bool HasReadTheGuide() {
+    static Ref<DialogBubble> seen;
+    static float since = 0;
+    const DialogBox* dialog = DialogBox::masterDialog();
+    const DialogBubble* bubble = dialog ? dialog->currentBubble.Get() : nullptr;
+    if (bubble != seen.Get()) {
+        seen = const_cast<DialogBubble*>(bubble);
+        since = Time::RealNow();
+    }
+    return Time::RealNow() - since > kReadingSeconds;
+}
+
 bool FollowCoach(Hand& hand) {
+    if (!HasReadTheGuide()) return false;
     if (TapIfWithinReach(hand, "DialogBlocker")) return true;
     const TutorialManager* tutorials = TutorialManager::Instance();
     const TutorialEvent* step = tutorials ? tutorials->currentTutorial.Get() : nullptr;
@@ -34,6 +53,15 @@ void TakeLessons(Pilot& pilot, Hand& hand, float seconds) {
         if (!FollowCoach(hand)) pilot.RunFrames();
         if (TutorialManager::IsAnyTutorialRunning()) quietSince = pilot.Seconds();
     }
+}
+
+void LessonCamera::Watch() {
+    const std::string step = TutorialManager::GetCurrentTutorial();
+    if (step != step_) {
+        step_ = step;
+        frames_ = 0;
+    }
+    if (!step_.empty() && ++frames_ == kSettleFrames) pilot_.Shoot("lesson_" + step_);
 }
 
 std::vector<std::string> LessonsLeft() {

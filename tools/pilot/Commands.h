@@ -43,6 +43,9 @@ Report PlayCareer(Pilot& pilot, const CareerOptions& options);
 /// Rides a stage drawn and uncapped, and times `seconds` of frames once each heat is under way.
 Report Bench(Pilot& pilot, const RideOptions& ride, float seconds);
 
+/// Launches as far as the menus and reports the account, its stars and its coins once it has logged in.
+Report ShowStatus(Pilot& pilot);
+
 /// Pictures every item of the gear catalogue on a surfer, and a strip of every animation state.
 Report ShowLooks(Pilot& pilot);
 

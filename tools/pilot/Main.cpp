@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
         command = [&](Pilot& pilot) { return Bench(pilot, ride, benchSeconds); };
     });
 
+    app.add_subcommand("status", "Report the account, its stars and coins")->callback([&] { command = ShowStatus; });
     app.add_subcommand("waves", "Picture every wave shape")->callback([&] { command = ShowWaves; });
 
     try {

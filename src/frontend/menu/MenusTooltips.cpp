@@ -36,7 +36,12 @@ void ShowInfo(const BoardsInfo::BoardInfo* info, const Ref<TextLabel>& title, co
               const Ref<Image>& image) {
     if (!info) return;
     SetText(title, info->name);
-    SetText(text, info->description);
+    // Its descriptions mark their line breaks as "<br>".
+    std::string description = info->description;
+    for (size_t at = description.find("<br>"); at != std::string::npos; at = description.find("<br>", at)) {
+        description.replace(at, 4, "\n");
+    }
+    SetText(text, description);
     if (image) image->sprite = info->sprite;
 }
 

@@ -109,7 +109,7 @@ void StagesScrollView::DataBind(AssetRef<SurfSpotData>& data, StageCell& cell) {
 
 void StagesScrollView::ShowThumbnail(StageCell& cell, const SurfSpotData& spot) {
     // A spot without its picture shows the wave of its first stage on the frame's own gradient.
-    const AssetRef<WaveAnimation>& wave = spot.levels.empty() ? nullptr : spot.levels.front().waveType;
+    const AssetRef<WaveAnimation> wave = spot.levels.empty() ? nullptr : spot.levels.front().waveType;
     cell.spotImage->sprite = spot.uiThumb ? spot.uiThumb : wave ? wave->waveIcon : nullptr;
     cell.spotImage->fit = spot.uiThumb ? ImageFit::Cover : ImageFit::Contain;
     cell.spotImage->Object().SetActive(static_cast<bool>(cell.spotImage->sprite));
@@ -120,8 +120,7 @@ void StagesScrollView::DataUnbind(StageCell& cell) {
     cell.spotData = {};
     cell.dataIndex = cell.gridCellIndex = QKGridCell::kUnbound;
     cell.levelPercentage->text = "0%";
-    SceneObject& rows = cell.levelsContainer->Object();
-    while (rows.ChildCount() > 0) DestroyNow(&rows.Child(rows.ChildCount() - 1));
+    ClearRows(cell);
     Listen(cell, false);
 }
 
@@ -174,9 +173,15 @@ void StagesScrollView::ShowRanks(StageCell& cell) {
     }
 }
 
+void StagesScrollView::ClearRows(StageCell& cell) {
+    // At once, since the open height and the refresh count the rows that are there.
+    SceneObject& rows = cell.levelsContainer->Object();
+    while (rows.ChildCount() > 0) DestroyNow(&rows.Child(rows.ChildCount() - 1));
+}
+
 void StagesScrollView::BuildRows(StageCell& cell, SpotState& state) {
+    ClearRows(cell);
     SceneObject& container = cell.levelsContainer->Object();
-    while (container.ChildCount() > 0) DestroyNow(&container.Child(container.ChildCount() - 1));
     const SurfSpotData& spot = *cell.spotData;
     for (std::size_t position = 0; position < spot.levels.size(); ++position) {
         StageCellLevelRow& row = *Instantiate(*levelRowTemplate, &container).GetComponent<StageCellLevelRow>();

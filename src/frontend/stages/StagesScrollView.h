@@ -51,6 +51,7 @@ private:
     /// Ranks online, the best scores and the letters otherwise.
     void ShowMode(StageCell& cell);
     void ShowRanks(StageCell& cell);
+    void ClearRows(StageCell& cell);
     void BuildRows(StageCell& cell, SpotState& state);
     void ShowRow(StageCellLevelRow& row, int position, LevelState& state, bool binding);
 };

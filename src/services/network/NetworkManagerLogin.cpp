@@ -92,6 +92,12 @@ void NetworkManager_ChilliConnect::RegisterAnonymous() {
     chilliSDK_->Send(backend::CreatePlayer{}, onCreated, [this](const Error& error) {
         const bool taken = error.code == ErrorCode::EmailTaken;
         if (taken) ThrowRegistrationEvent(UINetworkEvent::EmailAlreadyExists);
+        if (error.code == ErrorCode::NoConnection) {
+            // A first launch with no way to the service plays offline, as the id login does, and tries again.
+            ThrowRegistrationEvent(UINetworkEvent::NetworkError);
+            RetryLoginLater();
+            return NetworkError(NetworkContext::Register, NoNetwork, error.description);
+        }
         NetworkError(NetworkContext::Register, taken ? Register_EmailExists : Register_Unknown, error.description);
     });
 }

@@ -158,6 +158,7 @@ TEST_F(NetworkManagerTest, EachBrokenStepOfALoginIsReportedAndAnnounced) {
     ExpectErrors();
     using Events = std::vector<UINetworkEvent>;
     const std::tuple<const char*, int, NetworkState, Events> cases[] = {
+        {"CreatePlayer", -2, NoNetwork, {Heard::NetworkError, Heard::Offline}},
         {"CreatePlayer", 2007, Register_EmailExists, {Heard::EmailAlreadyExists, Heard::EmailAlreadyExists}},
         {"LogInWithId", 1007, LoginError_BadCredentials, {Heard::BadCredentials, Heard::BadCredentials}},
         {"LogInWithId", -2, NoNetwork, {Heard::NetworkError, Heard::Offline}},
@@ -172,6 +173,18 @@ TEST_F(NetworkManagerTest, EachBrokenStepOfALoginIsReportedAndAnnounced) {
         EXPECT_EQ(Network().networkState, state) << operation << code;
         EXPECT_TRUE(EndsWith(HeardEvents::heard, events)) << operation << code;
     }
+}
+
+TEST_F(NetworkManagerTest, AFirstLaunchWithNoServicePlaysOfflineUntilItsPlayerIsMade) {
+    ExpectErrors();
+    faults = {{"CreatePlayer", {ErrorCode::NoConnection}}};
+    Launch("home");
+    EXPECT_TRUE(NetworkManager::IsPlayingOffline());
+    EXPECT_FALSE(NetworkManager::IsLogged());
+    faults.clear();
+    RunSeconds(31);
+    EXPECT_TRUE(NetworkManager::IsLogged());
+    EXPECT_EQ(sent["CreatePlayer"], 2);
 }
 
 TEST_F(NetworkManagerTest, AFailedEmailLoginIsToldAndRetriedButNeverRegisters) {

@@ -31,7 +31,10 @@ int CountTutorialsDone() {
 
 class Tour {
 public:
-    explicit Tour(Pilot& pilot) : pilot_(pilot), hand_(pilot) {}
+    explicit Tour(Pilot& pilot) : pilot_(pilot), hand_(pilot), lessons_(pilot) {
+        pilot_.beforeFrame = [this] { lessons_.Watch(); };
+    }
+    ~Tour() { pilot_.beforeFrame = {}; }
 
     void Visit(std::string screen) {
         pilot_.RunSeconds(kSettleSeconds);
@@ -56,8 +59,6 @@ public:
     /// Does what the guide asks on this screen until the lessons are over.
     void Lessons(const char* picture) {
         pilot_.RunUntil([] { return TutorialManager::IsAnyTutorialRunning(); }, picture, kLessonPatience);
-        pilot_.RunFrames(2);
-        pilot_.Shoot(picture);
         TakeLessons(pilot_, hand_, kLessonPatience);
     }
 
@@ -98,40 +99,46 @@ public:
         AwaitScreen(pilot_, MAIN_MENU);
     }
 
-    void Career() {
+    /// Rides the stage of that index at the first spot; its pictures are named after the stage.
+    void Career(int stage) {
+        const std::string row = fmt::format("StageRow{}", stage);
+        const std::string suffix = stage == 0 ? "" : fmt::format("_{}", stage + 1);
         if (MenusUIManager::Instance()->CurrentPanel() != STAGE_SELECT) hand_.Tap("CareerButton");
-        ShowStageList("stage_select");
+        ShowStageList(("stage_select" + suffix).c_str());
         TakeLessons(pilot_, hand_, kSettleSeconds);
         // Rides as the lessons ask, and answers the guide when a lesson stops the ride.
         Rider rider(1, pilot_.Options().seed);
-        pilot_.beforeFrame = [&rider] { rider.Play(); };
+        pilot_.beforeFrame = [this, &rider] {
+            lessons_.Watch();
+            rider.Play();
+        };
         // A tutorial leaves the cell for the player to open.
-        if (!hand_.TryTap("StageRow0")) {
+        if (!hand_.TryTap(row)) {
             hand_.Tap("StageCell");
-            hand_.Tap("StageRow0");
+            hand_.Tap(row);
         }
         pilot_.RunFrames(2);
         if (MenusUIManager::Instance()->CurrentPanel() == BOARD_EDIT) {
-            Visit("board_edit");
+            Visit("board_edit" + suffix);
             hand_.Tap("DoneButton");
         }
         pilot_.RunSeconds(kRunToWaterSeconds);
-        pilot_.Shoot("run_to_water");
+        pilot_.Shoot("run_to_water" + suffix);
         screens_.push_back("GO_SURF");
         pilot_.RunUntil([] { return GameplayManager::Instance() != nullptr; }, "the run scene");
-        Visit("run");
+        Visit("run" + suffix);
         pilot_.RunUntil(
             [this] {
                 hand_.TryTap("Next");
                 return MenusUIManager::Instance() != nullptr;
             },
             "the end of the stage", kStagePatience);
-        pilot_.beforeFrame = {};
-        ShowStageList("stage_select_after_run");
+        pilot_.beforeFrame = [this] { lessons_.Watch(); };
+        ShowStageList(("stage_select_after_run" + suffix).c_str());
     }
 
     Report Result() const {
-        for (const std::string& step : LessonsLeft()) Log::Info("The tour left the lesson {} undone", step);
+        for (const std::string& step : LessonsLeft()) Log::Warning("The tour left the lesson {} undone", step);
         return {{"screens", ListOf(screens_)}, {"tutorialsDone", {static_cast<double>(CountTutorialsDone())}}};
     }
 
@@ -143,6 +150,7 @@ private:
 
     Pilot& pilot_;
     Hand hand_;
+    LessonCamera lessons_;
     std::vector<std::string> screens_;
 };
 
@@ -152,11 +160,14 @@ Report RunTour(Pilot& pilot) {
     Tour tour(pilot);
     tour.FirstLaunch();
     tour.Lessons("lesson_welcome");
-    tour.Career();
+    tour.Career(0);
     tour.BackToMainMenu();
     tour.Lessons("lesson_shop");
     tour.BackToMainMenu();
     tour.RegisterPrompt();
+    // The first barrel is on the second stage, and the tube's lesson with it.
+    tour.Career(1);
+    tour.BackToMainMenu();
     tour.Options();
     return tour.Result();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "run/heats/GameplayManager.h"
 #include "ocean/WaveAnimation.h"
+#include "pilot/Coach.h"
 #include "pilot/Hand.h"
 #include "ocean/WaveGenerator.h"
 #include "surfer/body/Surfer.h"
@@ -58,6 +59,7 @@ bool Rider::AnswerCoach() {
     const SceneObject* blocker = Hand::FindWidget("DialogBlocker");
     const std::optional<Vector2> point = blocker ? Hand::TapPoint(*blocker) : std::nullopt;
     if (!point) return false;
+    if (!HasReadTheGuide()) return true;
     answeredCoach_ = !answeredCoach_;
     if (answeredCoach_) fingers_.Tap(Fingers::kButton, *point);
     return true;
