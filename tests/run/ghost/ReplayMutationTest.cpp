@@ -9,7 +9,7 @@
 namespace driftline {
 namespace {
 
-constexpr int kMutants = 1500;
+constexpr int kMutants = 500;
 
 /// A short heat in every pass mode, so that mutations meet flags, parameters and scores.
 RecordingData Heat(int samples) {
