@@ -76,8 +76,8 @@ public:
     void BackToMainMenu() {
         while (MenusUIManager::Instance()->CurrentPanel() != MAIN_MENU) {
             pilot_.RunSeconds(kSettleSeconds);
-            // PLUG(wardrobe): the shop's own back button; until it lands the shop is left as the back key does.
-            if (!hand_.TryTap("BackButton")) MenusUIManager::Instance()->BackBtnPressed();
+            // The shop has a back button of its own.
+            if (!hand_.TryTap("BackButton") && !hand_.TryTap("ShopBack")) MenusUIManager::Instance()->BackBtnPressed();
         }
         AwaitScreen(pilot_, MAIN_MENU);
     }
@@ -96,6 +96,26 @@ public:
         Visit("login");
         hand_.Tap("AccountBack");
         hand_.Tap("OptionsBack");
+        AwaitScreen(pilot_, MAIN_MENU);
+    }
+
+    /// Every category of the wardrobe, the surfer's stats with a tooltip, and the shop.
+    void Wardrobe() {
+        hand_.Tap("CustomizeButton");
+        AwaitScreen(pilot_, CUSTOMIZATION);
+        Visit("customization");
+        for (const char* category : {"HairButton", "ShirtsButton", "ShortsButton", "WetsuitsButton", "BoardsButton"}) {
+            hand_.Tap(category);
+            Visit(fmt::format("customization_{}", category));
+        }
+        hand_.Tap("StatsButton");
+        Visit("stats_panel");
+        hand_.Tap("BackButton");
+        AwaitScreen(pilot_, MAIN_MENU);
+        hand_.Tap("ShopButton");
+        AwaitScreen(pilot_, SHOP);
+        Visit("shop");
+        hand_.Tap("ShopBack");
         AwaitScreen(pilot_, MAIN_MENU);
     }
 
@@ -169,6 +189,7 @@ Report RunTour(Pilot& pilot) {
     tour.Career(1);
     tour.BackToMainMenu();
     tour.Options();
+    tour.Wardrobe();
     return tour.Result();
 }
 
