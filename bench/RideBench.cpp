@@ -31,7 +31,7 @@ void UndrawnRide(benchmark::State& state) {
     state.counters["realTimeFactor"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["wipeouts"] = rider.Tally().wipeouts;
 }
-BENCHMARK(UndrawnRide)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(UndrawnRide)->Unit(benchmark::kMillisecond)->Iterations(240);
 
 }  // namespace
 }  // namespace driftline

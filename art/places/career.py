@@ -65,7 +65,7 @@ SPOTS = [
 SCALE = {"Bells Beach": 0.32, "Cloud Break": 0.31, "J'Bay": 0.32, "Margaret River": 0.33, "Pipeline": 0.31,
          "Postinho": 0.29, "Supertubos": 0.31, "Teahupoo": 0.32, "The Box": 0.31, "Uluwatu": 0.31}
 # What the best rider scores in a heat differs by shape; thresholds scale with it.
-SHAPE_SCORE = {"mellow": 1.0, "long_wall": 1.0, "point_break": 0.9, "beach_barrel": 0.75, "heavy_barrel": 0.9,
+SHAPE_SCORE = {"mellow": 1.0, "long_wall": 1.0, "point_break": 0.9, "beach_barrel": 0.6, "heavy_barrel": 0.9,
                "slab": 0.8, "pool": 0.9}
 TUBES = {"beach_barrel", "heavy_barrel", "slab", "pool", "point_break"}
 # Objective kinds of each stage, in turn; the score always comes first. Every kind appears.
@@ -97,14 +97,14 @@ def objective(kind, d, wave, k):
     if kind == "NO_WIPEOUT":
         return {"type": kind, "objectiveMessage": "Ride a heat without a wipeout"}
     if kind == "PERFECT_TRICKS":
-        count = int(round(lerp(2, 14, d)))
+        count = int(round(lerp(2, 7, d)))
         return {"type": kind, "numberOfPerfectTricks": count, "objectiveMessage": f"Land {count} perfect moves in a heat"}
     if kind == "CHAIN_TRICKS":
-        count, seconds = int(round(lerp(2, 6, d))), round(lerp(1, 7, d))
+        count, seconds = int(round(lerp(2, 4, d))), round(lerp(1, 4, d))
         return {"type": kind, "numberOfChainTricks": count, "timerForChainedTricks": seconds,
                 "objectiveMessage": f"Chain {count} moves for {seconds} seconds"}
     if kind == "SWIVEL_TIME":
-        seconds = round(lerp(1.5, 3, d), 1)
+        seconds = round(lerp(1.2, 2, d), 1)
         return {"type": kind, "swivelTime": seconds, "objectiveMessage": f"Hold a hard turn for {seconds:g} seconds"}
     raise ValueError(kind)
 

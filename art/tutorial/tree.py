@@ -51,7 +51,7 @@ def seconds(time):
 
 WAIT_TEXT = [{"type": "WaitText"}]
 # A riding lesson leaves the ride going and the text up without a tap; a paused one is ended by the text, never by
-# game time.
+# game time. A lock that a lesson sets is let go when it ends.
 LESSON = {"type": "InGame", "waitTap": False}
 PAUSED = {"type": "InGame", "pauseGame": True, "endConditions": WAIT_TEXT}
 
@@ -96,7 +96,8 @@ RIDES = [
              **LESSON),
         step("RideSteer", ["Drag up and down on the right of the screen, or with the mouse, to climb and drop."],
              triggers=[done("RideWelcome"), mode("Surfing")], showTapDisplay="Drag", tapStartPosition="SteerFrom",
-             tapEndPosition="SteerTo", endConditions=seconds(6), **LESSON),
+             tapEndPosition="SteerTo", endConditions=seconds(6), jumpLock="StartAndStop", trickLock="StartAndStop",
+             **LESSON),
         step("RideSpeed", ["Speed lives in the steep part, close to the curl. Drop down and climb back up to pump."],
              triggers=[after("RideSteer", 1), mode("Surfing")], endConditions=seconds(6), **LESSON),
         step("RideCutback", ["Left the curl behind? Flick left, fast, to cut back toward it."],

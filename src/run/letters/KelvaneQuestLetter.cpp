@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "ocean/WaveGenerator.h"
+#include "run/heats/GameplayManager.h"
 #include "run/hub/GameManager.h"
 
 namespace driftline {
@@ -19,6 +20,9 @@ void KelvaneQuestLetter::SetupLetter(bool alreadyUnlocked, float _waveT, float _
     if (MeshRenderer* look = GetComponentInChildren<MeshRenderer>(true)) look->SetMaterial(unlocked ? invisMat : normalMat);
     airHeight = _airHeight;
     waveT = _waveT;
+    // A left is shown mirrored, so its letters are drawn mirrored to read the right way round.
+    const GameplayManager* run = GameplayManager::Instance();
+    if (SceneObject* mirror = Object().Find("Mirror"); mirror && run && run->surfToLeft) mirror->SetLocalScale({-1, 1, 1});
 }
 
 void KelvaneQuestLetter::Die() {

@@ -120,6 +120,7 @@ Report PlayCareer(Pilot& pilot, const CareerOptions& options) {
     Rider rider(options.skill, pilot.Options().seed);
     pilot.beforeFrame = [&rider] { rider.Play(); };
     int rides = 0, maxStars = 0, stagesLocked = 0;
+    DataNode::List unfinished;  // "Spot N" of each stage left with a star to earn or a letter to catch
     for (const AssetRef<SurfSpotData>& spot : spots) {
         for (int stage = 0; stage < static_cast<int>(spot->levels.size()); ++stage) {
             const StagePlace place{spot, stage};
@@ -131,6 +132,7 @@ Report PlayCareer(Pilot& pilot, const CareerOptions& options) {
             for (int attempt = 0; attempt < options.attempts && HasSomethingLeft(place); ++attempt, ++rides) {
                 PlayStage(pilot, place);
             }
+            if (HasSomethingLeft(place)) unfinished.push_back({fmt::format("{} {}", spot->spotName, stage + 1)});
         }
     }
     pilot.beforeFrame = {};
@@ -145,7 +147,8 @@ Report PlayCareer(Pilot& pilot, const CareerOptions& options) {
             {"lettersFound", {static_cast<double>(CountLetters())}},
             {"coins", {static_cast<double>(GameManager::GetCoins())}},
             {"rides", {static_cast<double>(rides)}},
-            {"stagesLocked", {static_cast<double>(stagesLocked)}}};
+            {"stagesLocked", {static_cast<double>(stagesLocked)}},
+            {"unfinished", {unfinished}}};
 }
 
 }  // namespace driftline
