@@ -29,6 +29,7 @@ constexpr float kFocusPadding = 1;
 constexpr char kFocusRect[] = "bg";
 constexpr float kPurchaseToastSeconds = 0.5f;
 constexpr float kSameColour = 0.01f;
+constexpr char kUnboundName[] = "UnboundCell";
 
 CharacterVisuals& Surfer() {
     return *GameManager::Instance()->GetSurfer();
@@ -105,6 +106,8 @@ void CustomizationScrollView::DataUnbind(GearGridCell& cell) {
 }
 
 void CustomizationScrollView::BindState(EquipData* data, GearGridCell& cell) {
+    // Named after its item, so that a tutorial can point at "Board-1" or at "Board-1/BuyButton".
+    cell.Object().name = data->gearName;
     cell.dataIndex = data->index;
     const EquipData& source = IconSource(*data);
     if (cell.gearImg) cell.gearImg->sprite = source.isFemale ? source.spriteFemale : source.spriteMale;
@@ -123,6 +126,7 @@ void CustomizationScrollView::BindState(EquipData* data, GearGridCell& cell) {
 void CustomizationScrollView::UnbindState(GearGridCell& cell) {
     SetStats(cell, {GearGridCell::kNoStat, GearGridCell::kNoStat, GearGridCell::kNoStat, GearGridCell::kNoStat});
     cell.gridCellIndex = cell.dataIndex = QKGridCell::kUnbound;
+    cell.Object().name = kUnboundName;
     if (cell.gearImg) cell.gearImg->sprite = nullptr;
     cell.gearEquiped = false;
     cell.SetItemEquiped(false);

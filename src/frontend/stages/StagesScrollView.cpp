@@ -85,6 +85,7 @@ void StagesScrollView::DataBind(AssetRef<SurfSpotData>& data, StageCell& cell) {
     const SurfSpotData& spot = *data;
     SpotState& state = *Hub().GetSpotState(spot.spotName);
     cell.spotData = data;
+    cell.shouldUnlockAnimWhenVisible = false;  // another spot's
     ShowThumbnail(cell, spot);
     cell.spotName->text = spot.spotName;
     cell.spotCountry->text = spot.contry;
@@ -96,7 +97,7 @@ void StagesScrollView::DataBind(AssetRef<SurfSpotData>& data, StageCell& cell) {
 
     Log::Info("{}- wasLocked: {} | isLocked: {}", spot.spotName, Hub().playerStarsBeforeLevel < StarsToOpen(spot),
               Hub().PlayerStars() < StarsToOpen(spot));
-    ShowLock(cell, state, true);
+    ShowLock(cell, state);
     ShowProgress(cell, state);
     cell.dataIndex = cell.gridCellIndex = spot.spotIndex;
     cell.SetCellSelected(false, false);
@@ -124,14 +125,14 @@ void StagesScrollView::DataUnbind(StageCell& cell) {
     Listen(cell, false);
 }
 
-void StagesScrollView::ShowLock(StageCell& cell, SpotState& state, bool binding) {
+void StagesScrollView::ShowLock(StageCell& cell, SpotState& state) {
     const int needed = StarsToOpen(*cell.spotData);
     const bool locked = Hub().PlayerStars() < needed;
     switch (ApplyUnlockRule(Hub().PlayerStars(), Hub().playerStarsBeforeLevel, needed, state.hasShownStageUnlockAnim)) {
         case UnlockShow::Steady: return cell.SetLockedState(locked);
         case UnlockShow::Animate: return cell.AnimateUnlock();
-        // A fresh binding may have another spot's padlock on it.
-        case UnlockShow::AlreadyOpen: return binding ? cell.SetLockedState(false) : void();
+        // The padlock may be another spot's, or have started afresh when the list was shown again.
+        case UnlockShow::AlreadyOpen: return cell.shouldUnlockAnimWhenVisible ? void() : cell.SetLockedState(false);
     }
 }
 
@@ -193,11 +194,11 @@ void StagesScrollView::BuildRows(StageCell& cell, SpotState& state) {
         row.levelName->text = stage.name;
         row.stageIndexLabel->text = fmt::format("Stage {}-{}", spot.spotIndex + 1, position + 1);
         if (stage.waveType && stage.waveType->waveIcon) row.waveTypeImage->sprite = stage.waveType->waveIcon;
-        ShowRow(row, static_cast<int>(position), state.levelStates.at(position), true);
+        ShowRow(row, static_cast<int>(position), state.levelStates.at(position));
     }
 }
 
-void StagesScrollView::ShowRow(StageCellLevelRow& row, int position, LevelState& state, bool binding) {
+void StagesScrollView::ShowRow(StageCellLevelRow& row, int position, LevelState& state) {
     const LevelInfo& stage = *row.levelInfo;
     const int needed = stage.starsToUnlockLevel;
     const bool locked = Hub().PlayerStars() < needed;
@@ -205,7 +206,7 @@ void StagesScrollView::ShowRow(StageCellLevelRow& row, int position, LevelState&
         case UnlockShow::Steady: row.SetLockedState(!locked); break;
         case UnlockShow::Animate: row.AnimateUnlock(); break;
         case UnlockShow::AlreadyOpen:
-            if (binding) row.SetLockedState(true);
+            if (!row.shouldUnlockAnimWhenVisible) row.SetLockedState(true);
             break;
     }
     const bool hasColour = position < static_cast<int>(levelColorGradient.size());
@@ -222,11 +223,11 @@ void StagesScrollView::UpdateDataForLiveCells() {
         const SurfSpotData& spot = *cell->spotData;
         SpotState& state = *Hub().GetSpotState(spot.spotName);
         cell->starsToUnlockLabel->text = std::to_string(StarsToOpen(spot));
-        ShowLock(*cell, state, false);
+        ShowLock(*cell, state);
         ShowProgress(*cell, state);
         const auto rows = cell->levelsContainer->Object().GetComponentsInChildren<StageCellLevelRow>();
         for (std::size_t position = 0; position < rows.size() && position < state.levelStates.size(); ++position) {
-            ShowRow(*rows[position], static_cast<int>(position), state.levelStates[position], false);
+            ShowRow(*rows[position], static_cast<int>(position), state.levelStates[position]);
         }
         ShowRanks(*cell);
         if (!IsMultiplayer()) ShowQuest(*cell, state);

@@ -45,7 +45,7 @@ public:
 private:
     void Listen(StageCell& cell, bool listen);
     void ShowThumbnail(StageCell& cell, const SurfSpotData& spot);
-    void ShowLock(StageCell& cell, SpotState& state, bool binding);
+    void ShowLock(StageCell& cell, SpotState& state);
     void ShowProgress(StageCell& cell, const SpotState& state);
     void ShowQuest(StageCell& cell, const SpotState& state);
     /// Ranks online, the best scores and the letters otherwise.
@@ -53,7 +53,7 @@ private:
     void ShowRanks(StageCell& cell);
     void ClearRows(StageCell& cell);
     void BuildRows(StageCell& cell, SpotState& state);
-    void ShowRow(StageCellLevelRow& row, int position, LevelState& state, bool binding);
+    void ShowRow(StageCellLevelRow& row, int position, LevelState& state);
 };
 
 }  // namespace driftline

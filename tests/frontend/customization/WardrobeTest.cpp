@@ -109,6 +109,7 @@ TEST_F(WardrobeTest, ABuyPaysOnceAndItsAnswerReachesOnlyTheCellThatStillShowsThe
     GearGridCell& cell = *Grid().GetCellForDataIndex(2);
     ASSERT_FALSE(cell.gearUnlocked);
     const EquipData& bought = *cell.gearData;
+    EXPECT_EQ(cell.Object().name, bought.gearName);  // Tutorials find it by its item.
     hand->Tap(cell.Object());
     EXPECT_EQ(cell.equipBtnLabel->text, fmt::format("Buy {}", bought.price));
 

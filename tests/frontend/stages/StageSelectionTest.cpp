@@ -1,9 +1,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/layout/StackLayoutGroup.h"
 #include "frontend/menu/MenuTest.h"
 #include "frontend/stages/Globe.h"
 #include "frontend/stages/StageSelection.h"
+#include "frontend/stages/StageCellLevelRow.h"
 #include "frontend/stages/StagesScrollView.h"
 #include "run/spots/SurfSpotData.h"
 
@@ -99,6 +101,20 @@ TEST_F(StageSelectionTest, ARecycledCellShowsOnlyItsOwnSpotsLock) {
         }
     }
     EXPECT_TRUE(Hub().GetSpotState("Bells Beach")->hasShownStageUnlockAnim);
+}
+
+TEST_F(StageSelectionTest, WhatTheLastRunOpenedLosesItsPadlockOnceAndForAll) {
+    OpenStageList("Snapper Rocks", 3);
+    pilot->RunSeconds(2);
+    Tap({"BackButton", "CareerButton"});
+    AwaitStageList(*pilot);
+    const auto rows = List().GetCellForDataIndex(0)->levelsContainer->Object().GetComponentsInChildren<StageCellLevelRow>();
+    ASSERT_EQ(rows.size(), 3u);
+    for (const StageCellLevelRow* row : rows) {
+        const bool open = row->levelInfo->starsToUnlockLevel <= 3;
+        EXPECT_EQ(row->lockAnimator->GetBool("Unlocked"), open) << row->levelInfo->name;
+        EXPECT_EQ(row->anim->GetBool("Locked"), !open) << row->levelInfo->name;
+    }
 }
 
 TEST_F(StageSelectionTest, MultiplayerRowsShowARankOrNone) {
