@@ -11,7 +11,8 @@ GUIDE = "ui/tutorial/guide.svg"
 def step(name, texts=None, kind="TutorialEvent", **fields):
     data = {"type": fields.pop("type", "Menus")}
     if texts:
-        where = "GuideInMenus" if data["type"] == "Menus" else "GuideInRides"
+        # Clear of the menus' buttons on the right, and of the jump button on the left of a ride.
+        where = fields.pop("guide", "GuideLeft" if data["type"] == "Menus" else "GuideRight")
         data.update(displayText=True, texts=texts, helperImage=GUIDE, dialogBoxPosition=where)
     data.update(fields)
     return {"name": name, kind: data}
@@ -72,20 +73,26 @@ MENUS = [
         step("ShowRegister1", kind="TutorialEvent_JustText", triggers=[done("LetsBuyStuff5"), panel("MAIN_MENU")],
              uiCalls=[{"uiCall": ["TutorialManager", "ShowRegisterPromptWithReference"]}]),
     ]),
-    group("LetsBuyStuff", [
+    # The gift is a group of its own, so that it is given once even if the player leaves the lesson after it.
+    group("BoardGift", [
         step("LetsBuyStuff1", ["Nice riding out there!", "Here are 300 coins: enough for a board of your own."],
              triggers=[{"type": "Stars", "nStars": 1}, panel("MAIN_MENU")], endConditions=WAIT_TEXT,
              endOperations=[{"op": "GiveMoney", "money": 300}]),
-        step("LetsBuyStuff2", ["Tap the Shop to spend them."], triggers=[done("LetsBuyStuff1"), panel("MAIN_MENU")],
-             autoFocusRect="Button", buttonName="ShopButton", waitTap=False, endConditions=ends_on("Menu_EnterShop")),
-        # The gift above covers this board's price.
-        step("LetsBuyStuff3", ["Mellow Yellow is a forgiving board for a beginner. Buy it for 250 coins."],
-             triggers=[done("LetsBuyStuff2"), panel("SHOP")], autoFocusRect="Button", buttonName="Board-1",
+    ]),
+    group("LetsBuyStuff", [
+        step("LetsBuyStuff2", ["Boards are in Customize. Tap it to spend your coins."],
+             triggers=[done("LetsBuyStuff1"), panel("MAIN_MENU")], autoFocusRect="Button", buttonName="CustomizeButton",
+             waitTap=False, endConditions=ends_on("Menu_EnterCustomization")),
+        step("LetsBuyStuff3", ["Open the boards."], triggers=[done("LetsBuyStuff2"), panel("CUSTOMIZATION")],
+             autoFocusRect="Button", buttonName="BoardsButton", guide="GuideRight", waitTap=False, endConditions=ends_on("OpenBoards"),
+             buttonsRequired=["OpenBoards"]),
+        # The gift above covers this board's price; the first board on sale is the cheapest. The list fills a moment
+        # after it opens.
+        step("LetsBuyStuff4", ["Mellow Yellow forgives a beginner's mistakes. Buy it for 250 coins."],
+             triggers=[after("LetsBuyStuff3", 0.5), panel("CUSTOMIZATION")], autoFocusRect="Button", buttonName="BuyButton", guide="GuideRight",
              waitTap=False, endConditions=[{"type": "Event", "eventName": "Buy", "item": "Board-1"}]),
-        step("LetsBuyStuff4", ["It's yours! Choose the board you ride in Customize."],
-             triggers=[done("LetsBuyStuff3")], endConditions=WAIT_TEXT),
-        step("LetsBuyStuff5", ["Earn stars in Career to open new spots. See you on the water!"],
-             triggers=[done("LetsBuyStuff4")], endConditions=WAIT_TEXT),
+        step("LetsBuyStuff5", ["It's yours, and you ride what you pick here. Earn stars in Career to open new spots!"],
+             triggers=[done("LetsBuyStuff4")], guide="GuideRight", endConditions=WAIT_TEXT),
     ]),
 ]
 

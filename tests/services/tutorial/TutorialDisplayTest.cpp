@@ -1,6 +1,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
+#include "engine/scene/Scenes.h"
 #include "services/tutorial/TapDisplay.h"
+#include "services/tutorial/TutorialButtons.h"
 #include "services/tutorial/TutorialHiglightRect.h"
 #include "services/tutorial/TutorialTest.h"
 #include "services/tutorial/TutorialTrigger.h"
@@ -140,6 +142,12 @@ TEST_F(TutorialDisplayTest, TriggersReadTheLogTheMenusAndTheProgress) {
     EXPECT_TRUE(holds({.type = Stars, .nStars = 0}));
     EXPECT_FALSE(holds({.type = Stars, .nStars = 1}));
     EXPECT_TRUE(holds({.type = Stage, .stageId = 1}));
+    SceneObject& marked = SceneObject::Create("Marked", &Scenes::Root());
+    marked.AddComponent<TutorialRegisteredObject>();
+    pilot->RunFrames(2);
+    EXPECT_TRUE(holds({.type = ObjectActive, .objectName = "Marked"}));
+    marked.SetActive(false);
+    EXPECT_TRUE(holds({.type = ObjectInactive, .objectName = "Marked"}));
     for (const auto type : {SurfMode, Heat, TimeRemaining, SwivelTime, TrickArrowsRange, ObjectActive, ObjectInactive}) {
         EXPECT_FALSE(holds({.type = type, .objectName = "Nothing", .surferState = "LieOnBoard"})) << EnumName(type);
     }
