@@ -3,5 +3,3 @@ install(TARGETS driftline driftline-server RUNTIME DESTINATION bin)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION share/driftline/assets)
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/driftline.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/ui/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME driftline.png)
-# The house rivals are ridden by the build, beside the assets.
-install(DIRECTORY ${PROJECT_BINARY_DIR}/share/driftline/rivals DESTINATION share/driftline)

@@ -2,6 +2,8 @@
 
 #include <libsecret/secret.h>
 
+#include <cstdlib>
+
 namespace driftline {
 namespace {
 
@@ -39,6 +41,10 @@ private:
 }  // namespace
 
 std::shared_ptr<Keyring> DesktopKeyring(const std::string& label) {
+    // Without a desktop session the library would start a bus of its own, and with it a keyring that forgets
+    // everything when the game ends, or that stops the game with a password prompt: the sealed file is safer.
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!bus || !*bus) return nullptr;
     return std::make_shared<SecretServiceKeyring>(label);
 }
 

@@ -17,7 +17,7 @@ public:
     virtual void Erase(const std::string& name) = 0;
 };
 
-/// The desktop's own, through libsecret. Calls may wait for the user to unlock it.
+/// The desktop's own, through libsecret; none outside a desktop session. Calls may wait for the user to unlock it.
 std::shared_ptr<Keyring> DesktopKeyring(const std::string& label);
 
 }  // namespace driftline

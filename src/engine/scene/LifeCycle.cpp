@@ -128,6 +128,7 @@ void LifeCycle::DestroyNow(Component& component) {
     const auto owner = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     remains_.push_back(std::move(*owner));
     siblings.erase(owner);
+    component.Object().found_.clear();
 }
 
 void LifeCycle::CollectGarbage() {

@@ -92,6 +92,7 @@ std::string SceneObject::Path() const {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, ComponentHooks hooks) {
+    found_.clear();
     Component& attached = *components_.emplace_back(std::move(component));
     attached.object_ = this;
     attached.hooks_ = hooks;

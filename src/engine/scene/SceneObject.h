@@ -114,6 +114,13 @@ private:
     SceneObject* parent_ = nullptr;  ///< The world's hidden root for an object at the top.
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// What GetComponent found for each type asked, absence included, since a dynamic cast costs a string compare
+    /// per base class. Cleared whenever a component comes or goes.
+    struct FoundComponent {
+        const void* type;
+        void* component;
+    };
+    mutable std::vector<FoundComponent> found_;
     bool activeSelf_ = true;
     bool active_ = true;
     bool persistent_ = false;
@@ -135,12 +142,24 @@ inline void Destroy(SceneObject& object, float delay = 0) {
 /// Runs OnDisable and OnDestroy and makes every Ref absent at once.
 void DestroyNow(SceneObject* object);
 
+namespace detail {
+/// One address per type, to key a cache by.
+template <class T>
+inline constexpr char kComponentType = 0;
+}  // namespace detail
+
 template <class T>
 T* SceneObject::GetComponent() const {
-    for (const auto& component : components_) {
-        if (T* match = dynamic_cast<T*>(component.get())) return match;
+    const void* type = &detail::kComponentType<T>;
+    for (const FoundComponent& found : found_) {
+        if (found.type == type) return static_cast<T*>(found.component);
     }
-    return nullptr;
+    T* match = nullptr;
+    for (const auto& component : components_) {
+        if ((match = dynamic_cast<T*>(component.get()))) break;
+    }
+    found_.push_back({type, match});
+    return match;
 }
 
 template <class T>
