@@ -34,7 +34,7 @@ Report Ride(Pilot& pilot, const RideOptions& options);
 struct CareerOptions {
     float skill = 1;
     int spots = 15;    ///< How many spots of the stage list to play, from the first.
-    int attempts = 6;  ///< Most rides of one stage, while it has stars to earn or letters to catch.
+    int attempts = 10;  ///< Most rides of one stage, while it has stars to earn or letters to catch.
 };
 
 /// From a new install, plays every stage in the stage list's order, each until it gives all its stars and letters.
