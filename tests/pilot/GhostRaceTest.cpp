@@ -95,7 +95,6 @@ TEST_F(GhostRaceTest, TheSecondPlayerRacesTheFirstOnesNamedGhostOnItsLineAndIsTo
     const std::string name = NetworkManager::Instance()->displayName;
     const std::string look = GameManager::Instance()->PlayerPrefs()->GetDNA();
     ASSERT_TRUE(first.at("opponent").IsNull());
-    pilot->RunSeconds(2);  // The upload goes out as the menus open.
 
     GhostWatch watch;
     watch.opponent = *ReplayBundle::Read(*Service<Files>().Read(bundle));

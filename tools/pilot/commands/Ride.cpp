@@ -95,6 +95,7 @@ Report Ride(Pilot& pilot, const RideOptions& options) {
     }
     pilot.beforeFrame = {};
     if (!options.bundle.empty()) recordings.Write(options.bundle);
+    if (options.mode == GameMode::MULTIPLAYER) AwaitUpload(pilot);
 
     const RideTally& tally = rider.Tally();
     return {{"heats", NumbersOf(result.heats)},

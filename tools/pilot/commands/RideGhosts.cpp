@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kSearchPatience = 60;
 constexpr float kSettleSeconds = 1;
+constexpr float kUploadSeconds = 2;
 
 int LobbyState(const MultiplayerPanel& lobby) {
     return lobby.findMatchButtonAnim ? lobby.findMatchButtonAnim->GetInteger("State") : MultiplayerPanel::IDLE;
@@ -45,6 +46,10 @@ bool MatchInLobby(Pilot& pilot) {
     };
     pilot.RunUntil(isDecided, "a match", kSearchPatience);
     return Scenes::CurrentName() == "GameplayScene";
+}
+
+void AwaitUpload(Pilot& pilot) {
+    pilot.RunSeconds(kUploadSeconds);
 }
 
 void HeatRecordings::Watch(const GameplayManager& run) {

@@ -14,6 +14,9 @@ class GameplayManager;
 /// launches the run. False when no opponent was found; the lobby is then left idle.
 bool MatchInLobby(Pilot& pilot);
 
+/// A multiplayer stage sends its score and replay as the menus open: the pilot stays until they are out.
+void AwaitUpload(Pilot& pilot);
+
 /// Keeps each heat's recording as the run stores it, so that they outlive the run scene.
 class HeatRecordings {
 public:
