@@ -71,7 +71,11 @@ protected:
     void InstallAt(const char* device) {
         options.dataDir = folder.Path() / device;
         Relaunch();
-        Assets::Load<SurfSpotData>("data/spots/snapper_rocks")->heatTime = kShortHeat;
+    }
+    /// Keeps the heats short, whenever the spot is loaded.
+    static void ShortenHeats() {
+        const GameManager* hub = GameManager::Instance();
+        if (const AssetRef<SurfSpotData> spot = hub ? hub->GetSurfSpotData() : nullptr) spot->heatTime = kShortHeat;
     }
     Report RideMultiplayer(const std::filesystem::path& bundle) {
         return Ride(*pilot, {.spot = "Snapper Rocks", .stage = 1, .mode = GameMode::MULTIPLAYER, .skill = 0.9f,
@@ -86,6 +90,7 @@ protected:
 TEST_F(GhostRaceTest, TheSecondPlayerRacesTheFirstOnesNamedGhostOnItsLineAndIsToldTheWinner) {
     ExpectErrors();  // The first rider's lobby finds nobody, and says so.
     const std::filesystem::path bundle = folder.Path() / "a.replay";
+    pilot->afterFrame = ShortenHeats;
     const Report first = RideMultiplayer(bundle);
     const std::string name = NetworkManager::Instance()->displayName;
     const std::string look = GameManager::Instance()->PlayerPrefs()->GetDNA();
@@ -95,13 +100,17 @@ TEST_F(GhostRaceTest, TheSecondPlayerRacesTheFirstOnesNamedGhostOnItsLineAndIsTo
     GhostWatch watch;
     watch.opponent = *ReplayBundle::Read(*Service<Files>().Read(bundle));
     InstallAt("B");
-    pilot->afterFrame = [&watch] { watch.Check(); };
+    pilot->afterFrame = [&watch] {
+        ShortenHeats();
+        watch.Check();
+    };
     const Report second = RideMultiplayer({});
     pilot->afterFrame = {};
 
     ASSERT_TRUE(second.at("opponent").As<std::string>());
     EXPECT_EQ(*second.at("opponent").As<std::string>(), name);
     EXPECT_EQ(GameManager::Instance()->opponentPrefs.GetDNA(), look);
+    EXPECT_LT(Number(second, "gameSeconds"), 200) << "the heats were not short";
     EXPECT_GT(watch.posesChecked, 100);
     EXPECT_LT(watch.farthest, 0.05f);
     EXPECT_FLOAT_EQ(GameManager::Instance()->GetOpponentsFinalScore(), Number(first, "total"));

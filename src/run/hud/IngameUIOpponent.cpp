@@ -22,6 +22,8 @@ void IngameUIManager::UpdateOpponentScore() {
     if (!hub || hub->gameMode != GameMode::MULTIPLAYER || !opponentScoreLabel) return;
     const GameplayManager& run = *GameplayManager::Instance();
     const float score = hub->GetOpponentHeatScore(run.nHeat, run.heatTimeElapsed);
+    // After the last heat there is none of theirs to show: the label keeps their last heat's score.
+    if (score < 0) return;
     opponentScoreLabel->text = std::to_string(static_cast<long long>(std::floor(score)));
 }
 

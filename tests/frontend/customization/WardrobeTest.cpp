@@ -210,6 +210,15 @@ TEST_F(WardrobeTest, TheShopListsItsPacksAfreshAtEachOpeningAndTapsChangeNothing
         EXPECT_EQ(Menus().CurrentPanel(), MAIN_MENU);
         EXPECT_FALSE(IsShown("ShopCell"));
     }
+
+    // An account screen that an error opened over the shop once left no way back.
+    Tap({"ShopButton"});
+    Menus().ShowRegistrationScreen();
+    Tap({"AccountBack"});
+    EXPECT_TRUE(IsShown("ShopBack"));
+    Tap({"ShopBack"});
+    EXPECT_EQ(Menus().CurrentPanel(), MAIN_MENU);
+    EXPECT_FALSE(IsShown("ShopWindow"));
 }
 
 }  // namespace

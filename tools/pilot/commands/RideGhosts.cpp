@@ -31,11 +31,16 @@ bool MatchInLobby(Pilot& pilot) {
     pilot.Shoot("lobby");
     const Ref<MultiplayerPanel> lobby = menus.multiplayerPanel;
     Hand(pilot).Tap("FindMatch");
+    std::optional<double> matchedAt;
     bool shotMatch = false;
     const auto isDecided = [&] {
         if (Scenes::CurrentName() == "GameplayScene") return true;
         if (!lobby) return false;
-        if (LobbyState(*lobby) == MultiplayerPanel::MATCH_FOUND && !std::exchange(shotMatch, true)) pilot.Shoot("lobby-match");
+        if (LobbyState(*lobby) == MultiplayerPanel::MATCH_FOUND && !matchedAt) matchedAt = pilot.Seconds();
+        // Once the button has turned.
+        if (matchedAt && pilot.Seconds() - *matchedAt > kSettleSeconds / 2 && !std::exchange(shotMatch, true)) {
+            pilot.Shoot("lobby-match");
+        }
         return LobbyState(*lobby) == MultiplayerPanel::IDLE;
     };
     pilot.RunUntil(isDecided, "a match", kSearchPatience);
