@@ -69,8 +69,7 @@ def hossegor(p):
     p.range_(-90, 50, 1500, 60, 0.06, "#F0D690", peaks=5, lean=0.9)          # sand dunes
     p.range_(-85, 40, 1600, 70, 0.05, "#E2C47A", peaks=4, lean=0.7)
     p.forest(-90, 50, 1700, 80, "pine", 40, crown="#24502E")                 # maritime pines on the dunes
-    p.box(-36, 1480, 70, 16, 20, "#F4EEE2", lift=50, roof="#C0502E")          # the surf shack on the dune
-    p.tower(-52, 1550, 7, 46, "#FFFFFF", top=0.7, lift=52, bands=[(0.45, 0.62, "#D03A30")])   # Capbreton light
+    p.tower(-52, 1450, 7, 90, "#FFFFFF", top=0.7, bands=[(0.55, 0.7, "#D03A30")])   # the lighthouse over the dunes
 
 
 def postinho(p):
@@ -96,7 +95,6 @@ def margaret_river(p):
     p.cliff(-56, -16, 1300, 36, "#B08A62", "#4E6E36")
     p.forest(-85, 30, 1600, 60, "conifer", 34, color="#3A5A2E")              # karri and peppermint scrub
     p.bush(-30, 1260, 200, 14, "#5E7A3A")
-    p.box(-34, 1250, 34, 16, 12, "#E2DACA", lift=36, roof="#8A4A2E")          # the lookout hut
 
 
 def uluwatu(p):
@@ -231,7 +229,7 @@ RUN_YAW = 60  # The riding camera looks back along the wave, this far to the rig
 MENU_YAW = 35  # The menus frame what a rider sees over the curl, left of straight out to sea.
 # The riding camera sees the horizon only over the curl, so low coasts stand taller there.
 RUN_RELIEF = 2.8
-LOWEST = {"mentawais": 4.0, "supertubos": 4.5, "the_box": 4.5}
+LOWEST = {"mentawais": 4.0, "supertubos": 4.5, "the_box": 4.5, "hossegor": 4.5, "margaret_river": 4.0}
 TALL = {"teahupoo", "pipeline", "postinho", "cloud_break", "wavepool", "bells_beach"}
 RELIEF = 1.5  # Heights are drawn this much taller than they would stand, as a poster does.
 
