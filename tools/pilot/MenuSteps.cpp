@@ -4,6 +4,7 @@
 #include "frontend/stages/Globe.h"
 #include "frontend/stages/StageSelection.h"
 #include "frontend/stages/StagesScrollView.h"
+#include "pilot/Hand.h"
 #include "run/hub/GameManager.h"
 #include "services/tutorial/TutorialManager.h"
 
@@ -38,6 +39,13 @@ void BootToMainMenu(Pilot& pilot) {
     BootToMenus(pilot);
     GameManager::Instance()->hasPlayerCreatedCharacter = true;
     MenusUIManager::Instance()->ShowMainMenu();
+}
+
+void CreateSurfer(Pilot& pilot) {
+    BootToMenus(pilot);
+    AwaitScreen(pilot, MenuPanel::CUSTOMIZATION);
+    Hand(pilot).Tap("DoneButton");
+    AwaitScreen(pilot, MenuPanel::MAIN_MENU);
 }
 
 void PretendStars(int stars) {

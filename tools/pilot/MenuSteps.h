@@ -9,6 +9,8 @@ namespace driftline {
 void BootToMenus(Pilot& pilot);
 /// Boots, and goes to the main menu as if the surfer had been created.
 void BootToMainMenu(Pilot& pilot);
+/// Boots a new install, and makes the surfer on the character creation screen as a player does.
+void CreateSurfer(Pilot& pilot);
 /// Opens what that many stars open; 0 goes back to the stars that were earned.
 void PretendStars(int stars);
 /// Waits until the menus show that screen, uncovered.

@@ -112,8 +112,7 @@ int CountLetters() {
 }  // namespace
 
 Report PlayCareer(Pilot& pilot, const CareerOptions& options) {
-    // PLUG(wardrobe): make the surfer by taps on the character creation screen.
-    BootToMainMenu(pilot);
+    CreateSurfer(pilot);
     std::vector<AssetRef<SurfSpotData>> spots = SpotsInOrder();
     spots.resize(std::min<std::size_t>(spots.size(), options.spots));
 

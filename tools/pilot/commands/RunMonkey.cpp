@@ -22,9 +22,10 @@ std::string CurrentScreen() {
     return "BOOT";
 }
 
-/// The account forms refuse most of what is typed into them at random.
+/// The account forms refuse most of what is typed into them at random, and the service then stops listening for a while.
 bool IsProvoked(const LogCapture::Line& line) {
     return line.text.starts_with("Network Error (Login.LoginError_BadCredentials") ||
+           (line.text.starts_with("Network Error (Login") && line.text.ends_with("Too many attempts; try again later")) ||
            (line.text.starts_with("Network Error (PlayerData") && line.text.find("taken") != std::string::npos);
 }
 
