@@ -11,8 +11,8 @@ GUIDE = "ui/tutorial/guide.svg"
 def step(name, texts=None, kind="TutorialEvent", **fields):
     data = {"type": fields.pop("type", "Menus")}
     if texts:
-        # Clear of the menus' buttons on the right, and of the jump button on the left of a ride.
-        where = fields.pop("guide", "GuideLeft" if data["type"] == "Menus" else "GuideRight")
+        # Clear of the menus' buttons on the right, and of a ride's buttons along the bottom.
+        where = fields.pop("guide", "GuideLeft" if data["type"] == "Menus" else "GuideTop")
         data.update(displayText=True, texts=texts, helperImage=GUIDE, dialogBoxPosition=where)
     data.update(fields)
     return {"name": name, kind: data}
