@@ -1,22 +1,16 @@
 // Reads another player's look text: whatever it says, the look that comes of it is whole.
 #include <cstdlib>
-#include <optional>
 
-#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Clock.h"
-#include "engine/platform/TemporaryFolder.h"
 #include "frontend/gear/GearGroupData.h"
+#include "fuzz/FuzzEngine.h"
 #include "fuzz/FuzzMain.h"
 
 using namespace driftline;
 
 namespace {
 
-struct Game {
-    TemporaryFolder folder;
-    VirtualClock clock;
-    Engine engine{clock, {folder.Path()}};
+struct Game : FuzzEngine {
     AssetRef<GearGroupData> gear = Assets::Load<GearGroupData>("data/gear");
 };
 

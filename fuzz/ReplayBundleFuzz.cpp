@@ -1,11 +1,9 @@
 // Reads another player's replay, and plays back whatever it accepts: every heat it holds poses a ghost on a live
 // wave, at every sample's time and between them.
-#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Clock.h"
-#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "fuzz/FuzzEngine.h"
 #include "fuzz/FuzzMain.h"
 #include "ocean/WaveGenerator.h"
 #include "run/ghost/PlaybackManager.h"
@@ -15,10 +13,7 @@ using namespace driftline;
 
 namespace {
 
-struct Game {
-    TemporaryFolder folder;
-    VirtualClock clock;
-    Engine engine{clock, {folder.Path()}};
+struct Game : FuzzEngine {
     Ref<WaveGenerator> wave = &*Instantiate(*Assets::Load<Template>("templates/ocean/playable_wave"))
                                     .GetComponentInChildren<WaveGenerator>();
     Ref<PlaybackManager> playback = &*Instantiate(*Assets::Load<Template>("templates/run/ghosts"))
