@@ -7,25 +7,17 @@
 #include "run/hub/GameManager.h"
 #include "run/spots/LevelInfo.h"
 #include "run/spots/SurfSpotData.h"
-#include "surfer/RideTest.h"
+#include "run/RunSceneTest.h"
 
 namespace driftline {
 namespace {
 
 /// A multiplayer stage of the shipped run scene, with short heats, raced against a made-up opponent.
-class GhostPlaybackTest : public RideTest {
+class GhostPlaybackTest : public RunSceneTest {
 protected:
     static constexpr float kHeatTime = 5;
 
-    GhostPlaybackTest() {
-        WriteAsset("scenes/MenuScene.json", R"({"objects": []})");
-        LoadScene("GameplayScene");
-        hub = GameManager::Instance();
-        hub->gameMode = GameMode::MULTIPLAYER;
-        hub->GetSurfSpotData()->heatTime = kHeatTime;
-        rules = GameplayManager::Instance();
-        playback = rules->playback;
-    }
+    GhostPlaybackTest() : RunSceneTest(GameMode::MULTIPLAYER, kHeatTime) { playback = rules->playback; }
 
     /// Rides along the wave in a riding pose, with two parameters where the playback names five.
     std::shared_ptr<RecordingData> Opponent(const std::string& waveName) const {
@@ -56,8 +48,6 @@ protected:
         rules->HeatContinueButtonPressed();
     }
 
-    Ref<GameManager> hub;
-    Ref<GameplayManager> rules;
     Ref<PlaybackManager> playback;
 };
 

@@ -6,23 +6,17 @@
 #include "engine/scene/Scenes.h"
 #include "run/hub/GameManager.h"
 #include "run/spots/SurfSpotData.h"
-#include "surfer/RideTest.h"
+#include "run/RunSceneTest.h"
 
 namespace driftline {
 namespace {
 
 /// The first career stage of the shipped scene, with short heats.
-class GameplayManagerTest : public RideTest {
+class GameplayManagerTest : public RunSceneTest {
 protected:
     static constexpr float kHeatTime = 6;
 
-    GameplayManagerTest() {
-        WriteAsset("scenes/MenuScene.json", R"({"objects": []})");
-        LoadScene("GameplayScene");
-        hub = GameManager::Instance();
-        hub->gameMode = GameMode::CAREER;
-        hub->GetSurfSpotData()->heatTime = kHeatTime;
-        rules = GameplayManager::Instance();
+    GameplayManagerTest() : RunSceneTest(GameMode::CAREER, kHeatTime) {
         surfer = rules->surfer;
         controller = rules->surfController;
     }
@@ -52,8 +46,6 @@ protected:
         RunFrames();
     }
 
-    Ref<GameManager> hub;
-    Ref<GameplayManager> rules;
 };
 
 TEST_F(GameplayManagerTest, ThreeHeatsCommitTheBestTwoAndTheStars) {
