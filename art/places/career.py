@@ -7,56 +7,59 @@ the first spot) to 1 (the last of the last), and its objectives, coin reward and
     python3 art/places/career.py
 """
 import json
-import math
+import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parent))
+from light import AIR, MENU_TIME, TIMES  # noqa: E402
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
-# name, country, flag, waves text, fog, menu ambient; stages as (name, wave shape, time of day, surfed to the left)
+# name, country, flag, waves text; stages as (name, wave shape, time of day, surfed to the left)
 SPOTS = [
-    ("Snapper Rocks", "Australia", "au", "Long sand-bottom walls with a barrel behind the rock", "#CFE2EE", "#8FA8BC",
+    ("Snapper Rocks", "Australia", "au", "Long sand-bottom walls with a barrel behind the rock",
      [("Dawn Patrol", "long_wall", "morning", False), ("Behind the Rock", "beach_barrel", "midday", False),
       ("The Superbank", "point_break", "sunset", False)]),
-    ("Trestles", "United States", "us", "A playful cobblestone peak that peels both ways", "#DDE0DA", "#9CA49A",
+    ("Trestles", "United States", "us", "A playful cobblestone peak that peels both ways",
      [("Walk the Tracks", "mellow", "midday", False), ("Lowers Left", "mellow", "afternoon", True),
       ("Golden State", "long_wall", "sunset", False)]),
-    ("Bells Beach", "Australia", "au", "Big open right-hand faces made for carving", "#D2DDE0", "#A09A8E",
+    ("Bells Beach", "Australia", "au", "Big open right-hand faces made for carving",
      [("Rincon", "long_wall", "morning", False), ("The Bowl", "point_break", "afternoon", False),
       ("Ring the Bell", "long_wall", "sunset", False)]),
-    ("Wavepool", "United States", "us", "The same flawless wave at the push of a button", "#E2E4E8", "#A8ACB4",
+    ("Wavepool", "United States", "us", "The same flawless wave at the push of a button",
      [("Test Run", "pool", "midday", False), ("Reverse Gear", "pool", "afternoon", True),
       ("Last Session", "pool", "sunset", False)]),
-    ("Hossegor", "France", "fr", "Punchy beach-break barrels close to the sand", "#D0DFE8", "#98A8B4",
+    ("Hossegor", "France", "fr", "Punchy beach-break barrels close to the sand",
      [("Les Culs Nus", "beach_barrel", "morning", False), ("La Nord", "beach_barrel", "afternoon", True),
       ("La Graviere", "heavy_barrel", "sunset", False)]),
-    ("Postinho", "Brazil", "br", "Fast emerald wedges with ramps for aerials", "#CDE0D8", "#8EA898",
+    ("Postinho", "Brazil", "br", "Fast emerald wedges with ramps for aerials",
      [("Bom Dia", "mellow", "morning", True), ("Barra Wedge", "beach_barrel", "midday", False),
       ("Carioca Air", "long_wall", "afternoon", True)]),
-    ("J'Bay", "South Africa", "za", "An endless, racing right-hand point", "#D4DAE2", "#9AA0AC",
+    ("J'Bay", "South Africa", "za", "An endless, racing right-hand point",
      [("Boneyards", "long_wall", "morning", False), ("Supertubes", "point_break", "midday", False),
       ("Impossibles", "long_wall", "sunset", False)]),
-    ("Margaret River", "Australia", "au", "Raw, heavy ocean swell over a limestone reef", "#D0DAD6", "#96A49A",
+    ("Margaret River", "Australia", "au", "Raw, heavy ocean swell over a limestone reef",
      [("Main Break", "point_break", "midday", False), ("Southsides", "heavy_barrel", "afternoon", True),
       ("Surgeon's Table", "long_wall", "sunset", False)]),
-    ("Uluwatu", "Indonesia", "id", "Long reef lefts under the temple cliff", "#D2E2E4", "#A0AE9C",
+    ("Uluwatu", "Indonesia", "id", "Long reef lefts under the temple cliff",
      [("The Peak", "point_break", "morning", True), ("Racetracks", "long_wall", "afternoon", True),
       ("Outside Corner", "heavy_barrel", "sunset", True)]),
-    ("Supertubos", "Portugal", "pt", "Thick, fast sand-bottom tubes", "#D6DEE6", "#A0A8B2",
+    ("Supertubos", "Portugal", "pt", "Thick, fast sand-bottom tubes",
      [("Sardine Run", "beach_barrel", "morning", False), ("Nortada", "beach_barrel", "midday", True),
       ("Tubo Perfeito", "heavy_barrel", "afternoon", False)]),
-    ("Mentawais", "Indonesia", "id", "Glassy jungle reefs with machine-like barrels", "#CCE0D8", "#8EA896",
+    ("Mentawais", "Indonesia", "id", "Glassy jungle reefs with machine-like barrels",
      [("Macaronis", "point_break", "morning", True), ("Lance's Right", "beach_barrel", "midday", False),
       ("Greenbush", "heavy_barrel", "sunset", True)]),
-    ("Cloud Break", "Fiji", "fj", "A huge open-ocean left on an outer reef", "#CDDCE8", "#92A4B6",
+    ("Cloud Break", "Fiji", "fj", "A huge open-ocean left on an outer reef",
      [("The Point", "long_wall", "midday", True), ("The Ledge", "point_break", "morning", True),
       ("Shish Kebabs", "heavy_barrel", "afternoon", True)]),
-    ("The Box", "Australia", "au", "A square right-hand slab on a shallow ledge", "#E0D8CE", "#AC9E90",
+    ("The Box", "Australia", "au", "A square right-hand slab on a shallow ledge",
      [("Air Drop", "slab", "morning", False), ("Dry Ledge", "slab", "afternoon", False),
       ("Boxed In", "slab", "sunset", False)]),
-    ("Pipeline", "Hawaii", "us", "The proving ground: heavy barrels over lava reef", "#CCDEE0", "#8EA6A4",
+    ("Pipeline", "Hawaii", "us", "The proving ground: heavy barrels over lava reef",
      [("Backdoor", "beach_barrel", "morning", False), ("First Reef", "heavy_barrel", "midday", True),
       ("Second Reef", "heavy_barrel", "sunset", True)]),
-    ("Teahupoo", "Tahiti", "pf", "The thickest left on earth, below sea level", "#C8DCD6", "#8AA29A",
+    ("Teahupoo", "Tahiti", "pf", "The thickest left on earth, below sea level",
      [("End of the Road", "slab", "morning", True), ("West Bowl", "heavy_barrel", "afternoon", True),
       ("Code Red", "slab", "midday", True)]),
 ]
@@ -125,9 +128,10 @@ def reward(k):
     return int(round(lerp(120, 420, k / 44) / 10) * 10)
 
 
-def stage(k, number, name, wave, day, left):
+def stage(k, number, name, wave, day, left, file):
     d = k / 44
-    entry = {"name": name, "number": number, "waveType": f"data/waves/{wave}", "dayTime": f"data/day_times/{day}"}
+    entry = {"name": name, "number": number, "waveType": f"data/waves/{wave}",
+             "dayTime": f"data/day_times/{file}_{day}"}
     if left:
         entry["isInvertedSurfing"] = True
     entry.update({"rewardCoins": reward(k), "starsToUnlockLevel": stars_to_unlock(k),
@@ -135,17 +139,28 @@ def stage(k, number, name, wave, day, left):
     return entry
 
 
-def lighter(color, share):
-    """The colour moved toward white: the menus face the land away from the sun, so it stands in the ambient light."""
-    channels = [int(color[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(c + (255 - c) * share):02X}" for c in channels)
+# The run's light at each time of day: the ambient sky colour and the sky's tint, before each spot's own air.
+DAY_TIMES = {
+    "morning": ("MORNING", (0.56, 0.60, 0.72), (1.0, 0.96, 0.98)),
+    "midday": ("MIDDAY", (0.55, 0.64, 0.74), (1.0, 1.0, 1.0)),
+    "afternoon": ("AFTERNOON", (0.64, 0.60, 0.60), (1.03, 0.95, 0.84)),
+    "sunset": ("SUNSET", (0.52, 0.44, 0.54), (1.0, 0.78, 0.64)),
+}
+
+
+def day_time(file, day):
+    """The stage's time of day under the spot's own sky."""
+    light, ambient, sky = DAY_TIMES[day]
+    air = AIR[file]
+    tinted = lambda color, share: [round(c * (1 + (a - 1) * share), 3) for c, a in zip(color, air)] + [1]
+    return {"activeLight": light, "ambientColorIngame": tinted(ambient, 0.5), "skyboxColor": tinted(sky, 1.0)}
 
 
 def slug(name):
     return name.lower().replace(" ", "_").replace("'", "")
 
 
-def spot(index, name, country, flag, waves, fog, ambient, stages):
+def spot(index, name, country, flag, waves, stages):
     key = slug(name)
     file = {"jbay": "j_bay"}.get(key, key)
     data = {
@@ -154,22 +169,29 @@ def spot(index, name, country, flag, waves, fog, ambient, stages):
            if (ASSETS / f"ui/spots/{file}{suffix}.jpg").exists()},
         "spotIndex": index, "spotName": name, "contry": country, "countryFlag": f"ui/flags/{flag}.png",
         "waveTypesString": waves,
-        "menuTemplate": f"templates/places/{file}_menu", "fieldOfView": 30, "ambientColorMenu": lighter(ambient, 0.4),
-        "fogColor": fog, "fogDensity": 0.0004,
+        "menuTemplate": f"templates/places/{file}_menu", "fieldOfView": 30,
+        # The menus stand in the light of the spot's own time of day (its sun is in the menu scenery).
+        "ambientColorMenu": TIMES[MENU_TIME[file]]["ambient"], "fogColor": TIMES[MENU_TIME[file]]["fog"],
+        "fogDensity": 0.0002,
         "ingameTemplate": f"templates/places/{file}_run", "waterMaterial": f"materials/places/{file}_water",
         "farWavesMaterial": f"materials/places/{file}_far",
         # The menu surfer picks up the board, then jogs down the sand into the shallows.
         "waypoint": [-2.5, 0, -8.5], "delay": 0.5, "velocity": 1.3, "animatorVelocity": 1.1,
         "waveScale": [SCALE.get(name, 0.3)] * 2, "waveScaleVariation": [0, 0] if name == "Wavepool" else [-0.01, 0.02],
         "waveStretch": [1.05, 1.05] if name == "Wavepool" else [0.95, 1.15], "heatTime": 90,
-        "levels": [stage(index * 3 + i, i + 1, *entry) for i, entry in enumerate(stages)],
+        "levels": [stage(index * 3 + i, i + 1, *entry, file) for i, entry in enumerate(stages)],
     }
     return file, data
 
 
 def main():
+    day_times = ASSETS / "data/day_times"
+    for old in day_times.glob("*.json"):
+        old.unlink()
     for index, entry in enumerate(SPOTS):
         file, data = spot(index, *entry)
+        for day in sorted({stage[2] for stage in entry[4]}):
+            (day_times / f"{file}_{day}.json").write_text(json.dumps(day_time(file, day)) + "\n")
         levels = data.pop("levels")
         text = "{\n" + "".join(f' "{key}": {json.dumps(value, ensure_ascii=False)},\n' for key, value in data.items())
         text += ' "levels": [\n' + ",\n".join("  " + json.dumps(level, ensure_ascii=False) for level in levels)

@@ -55,6 +55,8 @@ WAIT_TEXT = [{"type": "WaitText"}]
 # game time. A lock that a lesson sets is let go when it ends.
 LESSON = {"type": "InGame", "waitTap": False}
 PAUSED = {"type": "InGame", "pauseGame": True, "endConditions": WAIT_TEXT}
+# On the face a few units toward the curl, under the crest where it is steepest, and clear of the guide above.
+CREST_MARKER = {"location": "Crest", "objectTemplate": "templates/tutorial/crest_marker", "offset": [3, -1.2, -6]}
 
 MENUS = [
     group("InitialTutorial", [
@@ -64,32 +66,37 @@ MENUS = [
         step("TapCareer", ["Tap Career to choose where you surf."],
              triggers=[done("Welcome"), panel("MAIN_MENU")], autoFocusRect="Button", buttonName="CareerButton",
              waitTap=False, endConditions=ends_on("Menu_EnterStageSelect")),
-        # Ends at once and leaves its text up: the group is done before the run's scene load could find it half done.
-        step("PickStage", ["Every spot on the globe has three stages.", "Tap Snapper Rocks, then Go on its first stage."],
-             kind="TutorialEvent_JustText", triggers=[done("TapCareer"), panel("STAGE_SELECT")], waitTap=False,
-             keepText=True),
+        # Ends on the board screen, which every way to the first ride passes, so the group is done in the menus; a
+        # player who wanders off to other screens instead sees the text go within a minute.
+        step("PickStage", ["Tap Snapper Rocks to see its three stages, then Go Surf! on the first one."],
+             triggers=[done("TapCareer"), panel("STAGE_SELECT")], waitTap=False,
+             endConditions=ends_on("Menu_EnterBoardEdit"), tutorialTimeout=60),
     ]),
     group("ShowRegister", [
         step("ShowRegister1", kind="TutorialEvent_JustText", triggers=[done("LetsBuyStuff5"), panel("MAIN_MENU")],
              uiCalls=[{"uiCall": ["TutorialManager", "ShowRegisterPromptWithReference"]}]),
     ]),
-    # The gift is a group of its own, so that it is given once even if the player leaves the lesson after it.
+    # The gift is a group of its own, so that it is given once even if the player leaves the lesson after it. The
+    # coins fly in a moment after the guide has said so.
     group("BoardGift", [
         step("LetsBuyStuff1", ["Nice riding out there!", "Here are 300 coins: enough for a board of your own."],
-             triggers=[{"type": "Stars", "nStars": 1}, panel("MAIN_MENU")], endConditions=WAIT_TEXT,
+             triggers=[{"type": "Stars", "nStars": 1}, panel("MAIN_MENU")], endConditions=WAIT_TEXT),
+        step("LetsBuyStuffGift", kind="TutorialEvent_GiveItems", triggers=[done("LetsBuyStuff1")],
              endOperations=[{"op": "GiveMoney", "money": 300}]),
     ]),
     group("LetsBuyStuff", [
+        # Ends on the press of the button itself, which logs "Button_" and its name.
         step("LetsBuyStuff2", ["Boards are in Customize. Tap it to spend your coins."],
-             triggers=[done("LetsBuyStuff1"), panel("MAIN_MENU")], autoFocusRect="Button", buttonName="CustomizeButton",
-             waitTap=False, endConditions=ends_on("Menu_EnterCustomization")),
+             triggers=[done("LetsBuyStuffGift"), panel("MAIN_MENU")], autoFocusRect="Button",
+             buttonName="CustomizeButton", waitTap=False, endConditions=ends_on("Button_CustomizeButton")),
         step("LetsBuyStuff3", ["Open the boards."], triggers=[done("LetsBuyStuff2"), panel("CUSTOMIZATION")],
              autoFocusRect="Button", buttonName="BoardsButton", guide="GuideRight", waitTap=False, endConditions=ends_on("OpenBoards"),
              buttonsRequired=["OpenBoards"]),
         # The gift above covers this board's price; the first board on sale is the cheapest. The list fills a moment
         # after it opens.
         step("LetsBuyStuff4", ["Mellow Yellow forgives a beginner's mistakes. Buy it for 250 coins."],
-             triggers=[after("LetsBuyStuff3", 0.5), panel("CUSTOMIZATION")], autoFocusRect="Button", buttonName="BuyButton", guide="GuideRight",
+             triggers=[after("LetsBuyStuff3", 0.5), panel("CUSTOMIZATION"),
+                       {"type": "ObjectActive", "objectName": "BoardsGrid"}], autoFocusRect="Button", buttonName="BuyButton", guide="GuideRight",
              waitTap=False, endConditions=[{"type": "Event", "eventName": "Buy", "item": "Board-1"}]),
         step("LetsBuyStuff5", ["It's yours, and you ride what you pick here. Earn stars in Career to open new spots!"],
              triggers=[done("LetsBuyStuff4")], guide="GuideRight", endConditions=WAIT_TEXT),
@@ -99,14 +106,15 @@ MENUS = [
 RIDES = [
     group("FirstRide", [
         step("RideWelcome", ["Here comes your first wave. You stand up by yourself: just watch."],
-             triggers=[{"type": "Heat", "heat": 1}, {"type": "Stage", "stageId": 1}], endConditions=seconds(4),
+             triggers=[{"type": "Heat", "heat": 1}, {"type": "Stage", "stageId": 1}], endConditions=seconds(2),
              **LESSON),
         step("RideSteer", ["Drag up and down on the right of the screen, or with the mouse, to climb and drop."],
              triggers=[done("RideWelcome"), mode("Surfing")], showTapDisplay="Drag", tapStartPosition="SteerFrom",
              tapEndPosition="SteerTo", endConditions=seconds(6), jumpLock="StartAndStop", trickLock="StartAndStop",
              **LESSON),
         step("RideSpeed", ["Speed lives in the steep part, close to the curl. Drop down and climb back up to pump."],
-             triggers=[after("RideSteer", 1), mode("Surfing")], endConditions=seconds(6), **LESSON),
+             triggers=[after("RideSteer", 1), mode("Surfing")], endConditions=seconds(6), templates=[CREST_MARKER],
+             **LESSON),
         step("RideCutback", ["Left the curl behind? Flick left, fast, to cut back toward it."],
              triggers=[after("RideSpeed", 2), mode("Surfing")], cutbackHint=True, showTapDisplay="Drag",
              tapStartPosition="SteerTo", tapEndPosition="FlickTo", endConditions=ends_on("CutbackEnd"),
@@ -139,9 +147,9 @@ RIDES = [
         step("ShowtimeBar", ["Good moves fill this bar. When it's full it's showtime, and every move scores double!"],
              triggers=[event("ShowtimeGain", 1), mode("Surfing")], autoFocusRect="HighlightTag",
              tagName="ShowtimeBar", **PAUSED),
-        # While this step runs, each move fills half the bar.
-        step("ShowtimeFill", ["Land two more moves to fill it now."], triggers=[done("ShowtimeBar")],
-             type="InGame", waitTap=False, endConditions=ends_on("ShowtimeFull"), tutorialTimeout=60),
+        # While this step runs, each move fills half the bar; it lasts until the bar is full, or the stage ends.
+        step("ShowtimeFill", ["Land two more moves to fill it now."], kind="TutorialEvent_WaitEvent",
+             triggers=[done("ShowtimeBar")], type="InGame", waitTap=False, eventName="ShowtimeFull"),
     ]),
 ]
 

@@ -22,6 +22,8 @@ SHAPES = [
     Profile("slab", height=5.0, width=1.1, lip=0.13, back=0.85, wall=0.8, curl=0.9, spray=1.25),
     Profile("pool", height=3.9, width=1.1, lip=-0.015, wall=2.2, curl=1.1, spray=0.55),
 ]
+# For a development scene: the beach barrel with groups of spray bound to its crest in place of its emitters.
+CREST_STUDY = ("data/waves/dev/crest_study.json", SHAPES[2], "templates/fx/crest_groups")
 
 
 def track(profile, value_at, unit=1.0):
@@ -163,3 +165,6 @@ if __name__ == "__main__":
     for wave in SHAPES:
         (ASSETS / f"data/waves/{wave.name}.json").write_text(to_json(shape(wave)))
         (ASSETS / f"ui/waves/{wave.name}.svg").write_text(icon(wave))
+    study, wave, groups = CREST_STUDY
+    (ASSETS / study).parent.mkdir(exist_ok=True)
+    (ASSETS / study).write_text(to_json(shape(wave) | {"boundParticleSystems": groups}))

@@ -59,12 +59,16 @@ float FogAmount(float distance) {
     return 1.0 - exp(-thickness * thickness);
 }
 
-// Filters a clamped texture that the hardware can only fetch from.
+// Filters a clamped float texture, by hand where the hardware can only fetch from it.
 vec4 SampleBilinear(sampler2D map, vec2 uv) {
+#ifdef FLOAT_FILTERING
+    return textureLod(map, uv, 0.0);
+#else
     ivec2 last = textureSize(map, 0) - 1;
     vec2 texel = clamp(uv * vec2(last + 1) - 0.5, vec2(0.0), vec2(last));
     ivec2 low = ivec2(texel), high = min(low + 1, last);
     vec2 share = fract(texel);
     return mix(mix(texelFetch(map, low, 0), texelFetch(map, ivec2(high.x, low.y), 0), share.x),
                mix(texelFetch(map, ivec2(low.x, high.y), 0), texelFetch(map, high, 0), share.x), share.y);
+#endif
 }

@@ -18,9 +18,14 @@ void main() {
     vec3 direction = normalize(vDirection);
     vec3 color = AirColor(direction);
     float toSun = saturate(dot(direction, uSunDirection));
-    color += uSunColor * (0.28 * pow(toSun, 60.0) + smoothstep(0.9990, 0.9995, toSun));
+    // A soft halo round a disc that is a little warmer than white.
+    color += uSunColor * (0.16 * pow(toSun, 9.0) + 0.3 * pow(toSun, 60.0));
+    color = mix(color, mix(uSunColor, vec3(1.0), 0.55), smoothstep(0.9990, 0.9995, toSun));
 
-    vec2 uv = vec2(atan(direction.x, direction.z) / kPi + uTime * kCloudDrift, saturate(direction.y / kPanoramaHeight));
+    // The clouds are laid out around the sun, so each time of day has a sky of its own.
+    float turn = (2.0 * atan(uSunDirection.x, uSunDirection.z) + 5.0 * uSunDirection.y) / kPi;
+    vec2 uv = vec2(atan(direction.x, direction.z) / kPi + turn + uTime * kCloudDrift,
+                   saturate(direction.y / kPanoramaHeight));
     vec4 cloud = textureLod(_Clouds, uv, 0.0);
     float sunOnRight = direction.z * uSunDirection.x - direction.x * uSunDirection.z;
     vec3 lit = mix(vec3(1.0, 0.80, 0.62), vec3(1.0), Daylight()) * _Tint.rgb;

@@ -16,8 +16,9 @@ namespace {
 
 enum Finger { kJump = 9000, kLeftHalf, kRightHalf, kTubeButton, kPause, kBack };
 
-/// The menus' back buttons. Whichever can be tapped is the one on top.
-constexpr std::array<std::string_view, 3> kBackButtons{"AccountBack", "OptionsBack", "BackButton"};
+/// The menus' back buttons and the buttons that close a panel over them. Whichever can be tapped is the one on top.
+constexpr std::array<std::string_view, 6> kBackButtons{"CreditsClose", "PromptLater", "AccountBack",
+                                                       "OptionsBack",  "ShopBack",    "BackButton"};
 
 constexpr float kSlotReach = 0.16f;  ///< From the jump button, as a share of the screen.
 

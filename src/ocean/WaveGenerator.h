@@ -190,6 +190,9 @@ private:
 
     bool CheckGrid();
     void FillRow(int row, int index);
+    void AddSkirtColumns(int index, bool gpu, bool anchored);
+    /// Triangles, normals and tangents, and the bounds that the GPU shader's bending needs.
+    void FinishSheet(int columns, int rows);
     void FinishColors(bool particles);
     void BuildParticleMesh();
 

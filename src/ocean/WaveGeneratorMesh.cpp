@@ -61,14 +61,7 @@ void WaveGenerator::BuildWave() {
     std::ranges::transform(mesh->vertices, mesh->uv0.begin(),
                            [&](Vector3 vertex) { return Vector2(vertex.x + vertex.y, vertex.z) * uvScale; });
     FinishColors(particles);
-    mesh->triangles.clear();
-    mesh->AddGridTriangles(columns, rows);
-    mesh->RecalculateNormals();
-    tangents_.CalculateTangents(mesh->vertices, mesh->triangles, mesh->uv0, mesh->normals);
-    mesh->tangents.assign(tangents_.tangents.begin(), tangents_.tangents.begin() + columns * rows);
-    mesh->Apply();
-    if (gpuMesh) mesh->bounds.size = {mesh->bounds.size.x, kGpuBoundsHeight, mesh->bounds.size.z * kGpuBoundsStretch};
-    meshFilter->mesh = mesh;
+    FinishSheet(columns, rows);
 
     if (particles) {
         BuildParticleMesh();
@@ -77,6 +70,17 @@ void WaveGenerator::BuildWave() {
     }
     if (genParticleEmitterTarget) genParticleEmitterTarget->mesh = meshParticles;
     rebuildWave = false;
+}
+
+void WaveGenerator::FinishSheet(int columns, int rows) {
+    mesh->triangles.clear();
+    mesh->AddGridTriangles(columns, rows);
+    mesh->RecalculateNormals();
+    tangents_.CalculateTangents(mesh->vertices, mesh->triangles, mesh->uv0, mesh->normals);
+    mesh->tangents.assign(tangents_.tangents.begin(), tangents_.tangents.begin() + columns * rows);
+    mesh->Apply();
+    if (gpuMesh) mesh->bounds.size = {mesh->bounds.size.x, kGpuBoundsHeight, mesh->bounds.size.z * kGpuBoundsStretch};
+    meshFilter->mesh = mesh;
 }
 
 bool WaveGenerator::CheckGrid() {
@@ -120,10 +124,12 @@ void WaveGenerator::FillRow(int row, int index) {
         if (gpu) mesh->uv2[index + k] = {fraction, 0.25f + 0.5f * u};
         if (!mesh->colors.empty()) mesh->colors[index + k] = section.FetchColor(u);
     }
+    if (enableSkirt) AddSkirtColumns(index, gpu, anchored);
+}
 
-    if (!enableSkirt) return;
+void WaveGenerator::AddSkirtColumns(int index, bool gpu, bool anchored) {
     const int left = index - 1;
-    const int right = index + samples;
+    const int right = index + static_cast<int>(nPoints.x);
     CopyVertex(*mesh, left + 1, left, {-skirtSize.x * (gpu ? kGpuSeawardSkirtShare : 1), 0, 0});
     CopyVertex(*mesh, right - 1, right, {skirtSize.x, 0, 0});
     if (gpu) {

@@ -1,9 +1,12 @@
 #include "ocean/WaveGenerator.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "ocean/curves/WaveBezier.h"
+#include "ocean/legacy/WaveProfile.h"
 #include "ocean/shape/FoamMap.h"
 #include "support/EngineTest.h"
 
@@ -129,6 +132,74 @@ TEST_F(WaveGeneratorTest, FoamTrailsSeawardFromEveryEmitterButTheSecond) {
     }
     EXPECT_NEAR(map[1 + 41 * 10].r, 0.1f, 1e-6f);
     EXPECT_EQ(map[40 + 41 * 10].a, 0);
+}
+
+TEST_F(WaveGeneratorTest, TheOtherCpuLayoutsShowTheClockOrBlendAroundEachRowsTime) {
+    WaveGenerator& wave = PlayableWave();
+    wave.gpuMesh = wave.enableSkirt = false;
+    wave.renderMode = WaveGenerator::UpdateMode::Slice;
+    wave.SetTime(0.47f);
+    RunFrames(1);
+    const int columns = static_cast<int>(wave.nPoints.x);
+    const int column = 40, row = 9;
+    const float u = static_cast<float>(column) / static_cast<float>(columns - 1);
+    const Vector3 clock = wave.WaveFinal()->GetCurve(0.47f).Position(u) * wave.pointSize;
+    EXPECT_THAT(wave.mesh->vertices[row * columns + column],
+                IsNear(clock + Vector3(0, 0, row * wave.pointSize.z), 1e-4f));
+
+    // A window from an older source of the wave blends the shape's sections on either side of a row's time.
+    wave.renderMode = WaveGenerator::UpdateMode::Time;
+    wave.waveProfile = std::make_shared<WaveProfile>();
+    wave.waveProfile->interpolationWindowSize = 0.5f;
+    wave.SetTime(0.47f);
+    RunFrames(1);
+    const float t = 0.47f - static_cast<float>(row) / (wave.nPoints.y - 1) * wave.timeScaleZ;
+    const Vector3 before = wave.WaveFinal()->GetCurve(t - 0.05f).Position(u);
+    const Vector3 after = wave.WaveFinal()->GetCurve(t + 0.05f).Position(u);
+    const Vector3 blend = (before + after) / 2.0f * wave.pointSize;
+    const float z = (static_cast<float>(row) - wave.nPoints.y / 2) * wave.pointSize.z;
+    EXPECT_THAT(wave.mesh->vertices[row * columns + column], IsNear(Vector3(blend.x, blend.y, z), 1e-3f));
+}
+
+TEST_F(WaveGeneratorTest, LightThroughTheLipReachesTheMaterialOnlyWhenNotForced) {
+    WaveGenerator& wave = PlayableWave();
+    wave.transmissionLight = Build(R"({"rotation": [20, 90, 0], "Light": {}})").GetComponent<Light>();
+    wave.transmissionResolution = {64, 32};
+    RunFrames(1);
+    wave.RebuildTransmission();
+    ASSERT_TRUE(wave.transmissionTexture);
+    const std::span<const std::uint8_t> light = wave.transmissionTexture->Bytes();
+    EXPECT_GT(*std::ranges::max_element(light), 100);
+    EXPECT_EQ(*std::ranges::min_element(light), 0);
+    wave.UpdateMaterial(true);
+    EXPECT_FALSE(wave.material->GetTexture("_Transmission"));
+    wave.UpdateMaterial(false);
+    EXPECT_EQ(wave.material->GetTexture("_Transmission"), wave.transmissionTexture);
+    EXPECT_THAT(wave.material->GetVector("_TransmissionLightDirection"),
+                IsNear(Vector4(std::cos(glm::radians(20.0f)), -std::sin(glm::radians(20.0f)), 0, 0), 1e-4f));
+}
+
+TEST_F(WaveGeneratorTest, EveryCrestFoamMethodBrightensTheCrestAndLeavesTheEdgesBlack) {
+    using Method = WaveAnimation::FoamMapMethod;
+    WaveAnimation& shape = *PlayableWave().WaveFinal();
+    constexpr int kSide = 33;
+    shape.foamLookupMapResolution = kSide;
+    shape.foamMaxCrestDistance = {8, 8};  // Over the few samples of so small a map.
+    for (const Method method :
+         {Method::Crest, Method::SimpleCrestTBased, Method::SimpleCrestPosBased, Method::SimplePrimaryEmitterTBased}) {
+        SCOPED_TRACE(EnumName(method));
+        shape.useFoamEmitters = method;
+        const std::vector<Color> map = BuildFoamMap(shape);
+        const int column = kSide / 2;
+        float brightest = 0;
+        for (int row = 0; row < kSide; ++row) brightest = std::max(brightest, map[column + kSide * row].r);
+        EXPECT_GT(brightest, 0.8f);
+        EXPECT_EQ(map[column].r + map[column + kSide * (kSide - 1)].r, 0);
+        if (method == Method::Crest) {
+            EXPECT_EQ(map[column + kSide].g, 0);
+            EXPECT_EQ(map[column + kSide * (kSide - 2)].g, 1);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/canvas/TextLabel.h"
 #include "engine/scene/Scenes.h"
+#include "frontend/character/CharacterVisuals.h"
 #include "frontend/character/dev/TestSkinning.h"
 #include "pilot/PilotTest.h"
 
@@ -47,6 +48,34 @@ TEST_F(BoardsSceneTest, TwoSurfersOfOneLookDifferOnlyWhereABoneWasMoved) {
     knee.SetLocalPosition(knee.LocalPosition() + Vector3(0, 0.1f, 0));
     EXPECT_EQ(check.CompareHierarchy(Hips("SurferA"), Hips("SurferB")), 1);
     EXPECT_TRUE(pilot->log.Contains("the position differs"));
+}
+
+TEST_F(BoardsSceneTest, TheRebuildButtonMakesANewSkeletonAndTheGenderButtonOnlyTells) {
+    const Ref<SceneObject> before = &Hips("SurferA");
+    hand->Tap("Gender");
+    pilot->RunFrames(2);
+    EXPECT_TRUE(before);
+    EXPECT_TRUE(pilot->log.Contains("The surfer is male"));
+
+    hand->Tap("Rebuild");
+    pilot->RunFrames(2);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(Scenes::FindObject("SurferA")->GetComponentInChildren<SkinnedMeshRenderer>());
+}
+
+// A surfer rebuilt while hidden kept playing its clips on the bones of the skeleton that had gone.
+TEST_F(BoardsSceneTest, ASurferRebuiltWhileHiddenMovesTheNewSkeletonOnceItShows) {
+    SceneObject& surfer = *Scenes::FindObject("SurferA");
+    surfer.SetActive(false);
+    surfer.GetComponent<CharacterVisuals>()->BuildCharBtn();
+    pilot->RunFrames(2);
+    surfer.SetActive(true);
+    pilot->RunFrames(2);
+    const SceneObject& head = *Hips("SurferA").FindDescendant("Surfer_Head");
+    const Quaternion before = head.Rotation();
+    pilot->RunSeconds(1);
+    EXPECT_GT(glm::angle(head.Rotation() * glm::inverse(before)), 0.001f);
+    EXPECT_FALSE(pilot->log.Contains("can't start on the inactive object"));
 }
 
 }  // namespace

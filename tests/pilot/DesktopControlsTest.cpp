@@ -61,6 +61,28 @@ TEST_F(DesktopControlsTest, EscapeIsBackInTheMenus) {
     EXPECT_EQ(Menus().CurrentPanel(), MAIN_MENU);
 }
 
+// A panel over a screen closes first, and screens with a way back of their own take it.
+TEST_F(DesktopControlsTest, EscapeClosesTheCreditsAndLeavesTheOptionsAndTheShop) {
+    OpenMainMenu();
+    Tap({"OptionsButton", "CreditsButton"});
+    pilot->RunSeconds(1);
+    ASSERT_TRUE(IsShown("CreditsClose"));
+    Press({"Escape"});
+    pilot->RunSeconds(1);
+    EXPECT_FALSE(IsShown("CreditsClose"));
+    EXPECT_EQ(Menus().CurrentPanel(), SETTINGS);
+    Press({"Escape"});
+    pilot->RunSeconds(1);
+    EXPECT_EQ(Menus().CurrentPanel(), MAIN_MENU);
+
+    Tap({"ShopButton"});
+    pilot->RunSeconds(1);
+    ASSERT_EQ(Menus().CurrentPanel(), SHOP);
+    Press({"Escape"});
+    pilot->RunSeconds(1);
+    EXPECT_EQ(Menus().CurrentPanel(), MAIN_MENU);
+}
+
 TEST_F(DesktopControlsTest, EscapePausesARunAndResumesIt) {
     StandUp();
     Press({"Escape"});

@@ -6,6 +6,7 @@ namespace {
 using enum MovePerformance;
 using Jump = TrickWheel::JumpUIState;
 
+// Carving that never pauses stays in the pocket, rather than running out onto the flat shoulder.
 TEST_F(RideTest, CarvingKeepsTheSurferUpOnEveryShapeAndIdlingDoesNot) {
     for (const char* shape : {"mellow", "long_wall", "beach_barrel", "heavy_barrel", "slab", "pool", "point_break"}) {
         SCOPED_TRACE(shape);
@@ -14,6 +15,7 @@ TEST_F(RideTest, CarvingKeepsTheSurferUpOnEveryShapeAndIdlingDoesNot) {
         Carve(20);
         EXPECT_EQ(surfer->surfMode, SurfMode::Surfing) << EnumName(surfer->fall.wipeoutType);
         EXPECT_NEAR(surfer->GetDepth(surfer->Position()), 0, 0.3f);
+        EXPECT_GT(surfer->waveT, surfer->GetSweetSpotValues().x - 0.005f);
         Input::ReleaseFinger(0);
         EXPECT_TRUE(RunUntilMode(SurfMode::Wipeout, 40));
     }
@@ -101,7 +103,7 @@ TEST_F(RideTest, AMissedWaveShrinksAwayAndAFreshOneComes) {
 }
 
 TEST_F(RideTest, TheScriptedTricksRunToTheirEndOnTheFace) {
-    for (const char* trick : {"Cutback", "Swivel", "Pumping"}) {
+    for (const char* trick : {"Cutback", "Swivel", "Pumping", "Snap"}) {
         SCOPED_TRACE(trick);
         Restart();
         StandUp("long_wall");
@@ -109,8 +111,17 @@ TEST_F(RideTest, TheScriptedTricksRunToTheirEndOnTheFace) {
         Lift();
         ASSERT_TRUE(surfer->RunTrick(trick));
         EXPECT_TRUE(surfer->IsTrick(trick));
-        for (int frame = 0; frame < 30 * 15 && surfer->currentTrick; ++frame) RunFrames();
+        float steepestRoll = 0;
+        for (int frame = 0; frame < 30 * 15 && surfer->currentTrick; ++frame) {
+            RunFrames();
+            steepestRoll = std::max(steepestRoll, std::abs(DeltaAngle(0, surfer->Pivot().EulerAngles().z)));
+        }
         EXPECT_FALSE(surfer->currentTrick);
+        // The animated one rocks the board with its rig, which puts itself away at the end.
+        if (trick == std::string_view("Snap")) {
+            EXPECT_GT(steepestRoll, 18);
+            EXPECT_FALSE(surfer->IsPlayingTrickAnimation());
+        }
         EXPECT_EQ(surfer->surfMode, SurfMode::Surfing) << EnumName(surfer->fall.wipeoutType);
     }
 }
@@ -151,6 +162,25 @@ TEST_F(RideTest, AFlickBackIsACutback) {
     ASSERT_EQ(run->moves.size(), 1u);
     EXPECT_EQ(run->moves[0].source, Score::Cutback);
     EXPECT_GE(run->moves[0].grade, SLOPPY);
+}
+
+// A player's flick is short: a few frames of a mouse thrown toward the curl after a drop down the face.
+TEST_F(RideTest, AShortFlickAfterADropIsAGradedCutback) {
+    for (const auto& [drop, flick] : {std::pair{12, 60.0f}, {20, 30.0f}, {20, 60.0f}}) {
+        SCOPED_TRACE(drop);
+        Restart();
+        StandUp("long_wall");
+        Drag({0, 8}, 20);
+        Drag({0, -8}, 20);
+        Drag({0, 8}, 15);
+        Drag({0, -8}, drop);
+        Drag({-flick, 0}, 4);
+        Drag({0, 0}, 45);
+        ASSERT_EQ(run->moves.size(), 1u);
+        EXPECT_EQ(run->moves[0].source, Score::Cutback);
+        EXPECT_GE(run->moves[0].grade, SLOPPY);
+        EXPECT_EQ(surfer->surfMode, SurfMode::Surfing);
+    }
 }
 
 TEST_F(RideTest, AnUnbalancedTubeBreaksAndItsTimeIsNotCarriedOver) {

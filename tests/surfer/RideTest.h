@@ -93,6 +93,7 @@ protected:
     void StandUp(const std::string& shape = "beach_barrel") {
         Time::SetTargetFrameRate(30);
         isThumbDown_ = false;
+        thumb_ = {1000, 360};
         SceneObject& host = Build(R"({"name": "Host", "QKTouchInputManager": {}})");
         run = &host.AddComponent<RecordingRun>();
         host.AddComponent<BareHud>();

@@ -30,6 +30,8 @@ struct RideOptions {
 
 /// Plays the three heats of a stage through touches, taps through their results and stops at the menus.
 Report Ride(Pilot& pilot, const RideOptions& options);
+/// The same, from the menus that a ride ended at.
+Report RideFromMenus(Pilot& pilot, const RideOptions& options);
 
 struct CareerOptions {
     float skill = 1;
@@ -40,8 +42,14 @@ struct CareerOptions {
 /// From a new install, plays every stage in the stage list's order, each until it gives all its stars and letters.
 Report PlayCareer(Pilot& pilot, const CareerOptions& options);
 
-/// Rides a stage drawn and uncapped, and times `seconds` of frames once each heat is under way.
-Report Bench(Pilot& pilot, const RideOptions& ride, float seconds);
+struct BenchOptions {
+    float seconds = 30;     ///< Of run frames timed, once each heat is under way.
+    float menuSeconds = 5;  ///< Of menu frames timed, after the ride.
+    int stages = 1;         ///< Rides in all: the others follow in the stage list, drawn once a second.
+};
+
+/// Rides a stage drawn and uncapped, timing its frames and then the menus', and tells the memory that it took.
+Report Bench(Pilot& pilot, const RideOptions& ride, const BenchOptions& options);
 
 /// Launches as far as the menus and reports the account, its stars and its coins once it has logged in.
 Report ShowStatus(Pilot& pilot);
@@ -55,8 +63,14 @@ Report ShowMenu(Pilot& pilot, const std::vector<std::string>& widgets, int stars
 /// A first launch, then every screen by taps.
 Report RunTour(Pilot& pilot);
 
-/// Lets random fingers loose for that many game minutes. Throws Stuck at an error or a dead end.
-Report RunMonkey(Pilot& pilot, float minutes, int stars);
+struct MonkeyOptions {
+    float minutes = 1;  ///< Of game time.
+    int stars = 0;      ///< Pretended, to open more of the game; 0 keeps those earned.
+    float faults = 0;   ///< The share of the service's requests that go wrong.
+};
+
+/// Lets random fingers loose. Throws Stuck at an error or a dead end.
+Report RunMonkey(Pilot& pilot, const MonkeyOptions& options);
 
 /// Plays any scene for a while and pictures it.
 Report ShowScene(Pilot& pilot, const std::string& scene, float seconds);

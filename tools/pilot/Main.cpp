@@ -20,9 +20,9 @@ void AddOptions(CLI::App& app, PilotOptions& options) {
     app.add_option("--audio", options.audio, "Record the sound as a WAV file")->option_text("FILE");
 }
 
-int Run(const Command& command, const PilotOptions& options) {
+int Run(const Command& command, const PilotOptions& options, bool verbose) {
     try {
-        Log::SetPrintedLevel(LogLevel::Warning);
+        Log::SetPrintedLevel(verbose ? LogLevel::Info : LogLevel::Warning);
         Pilot pilot(options);
         std::cout << DataNode{command(pilot)}.ToJson() << '\n';
         return pilot.log.Errors().empty() ? 0 : 1;
@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Kelvane Driftline for tests, benchmarks and pictures");
     app.require_subcommand(1)->fallthrough();
     AddOptions(app, options);
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Print the game's whole log, not only its warnings and errors");
 
     app.add_subcommand("looks", "Picture each look and each clip")->callback([&] { command = ShowLooks; });
 
@@ -57,11 +59,13 @@ int main(int argc, char** argv) {
         command = RunTour;
     });
 
-    float minutes = 1;
+    MonkeyOptions monkeyOptions;
     CLI::App* monkey = app.add_subcommand("monkey", "Touch at random, and stop at an error or a dead end");
-    monkey->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
-    monkey->add_option("--stars", stars, "Pretend to have this many")->check(CLI::NonNegativeNumber);
-    monkey->callback([&] { command = [&](Pilot& pilot) { return RunMonkey(pilot, minutes, stars); }; });
+    monkey->add_option("--minutes", monkeyOptions.minutes, "Of game time")->check(CLI::PositiveNumber);
+    monkey->add_option("--stars", monkeyOptions.stars, "Pretend to have this many")->check(CLI::NonNegativeNumber);
+    monkey->add_option("--faults", monkeyOptions.faults, "Share of the service's requests that fail, are lost or are late")
+        ->check(CLI::Range(0.0, 1.0));
+    monkey->callback([&] { command = [&](Pilot& pilot) { return RunMonkey(pilot, monkeyOptions); }; });
 
     std::string scene;
     float seconds = 1;
@@ -93,15 +97,20 @@ int main(int argc, char** argv) {
     rideCommand->add_option("--bundle", ride.bundle, "Write the stage's recordings here, as they are uploaded")->option_text("FILE");
     rideCommand->callback([&] { command = [&](Pilot& pilot) { return Ride(pilot, ride); }; });
 
-    float benchSeconds = 30;
-    CLI::App* bench = app.add_subcommand("bench", "Time a drawn ride, after a warm-up");
+    BenchOptions benchOptions;
+    CLI::App* bench = app.add_subcommand("bench", "Time a drawn ride, after a warm-up, and the menus after it");
     bench->add_option("--spot", ride.spot, "Such as \"Teahupoo\"")->option_text("NAME");
     bench->add_option("--stage", ride.stage, "From 1")->option_text("N");
-    bench->add_option("--seconds", benchSeconds, "Of measured game time")->check(CLI::PositiveNumber);
+    bench->add_option("--mode", ride.mode, "career, quick or multiplayer (with a ghost)")
+        ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case))
+        ->default_str("quick");
+    bench->add_option("--seconds", benchOptions.seconds, "Of measured game time")->check(CLI::PositiveNumber);
+    bench->add_option("--stages", benchOptions.stages, "Ride this many stages in a row, for the memory")
+        ->check(CLI::PositiveNumber);
     bench->callback([&] {
         // As the game's window draws: multisampling only on a graphics card.
         options.antialiasing = Antialiasing::OnHardware;
-        command = [&](Pilot& pilot) { return Bench(pilot, ride, benchSeconds); };
+        command = [&](Pilot& pilot) { return Bench(pilot, ride, benchOptions); };
     });
 
     app.add_subcommand("status", "Report the account, its stars and coins")->callback([&] { command = ShowStatus; });
@@ -112,5 +121,5 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;
     }
-    return Run(command, options);
+    return Run(command, options, verbose);
 }

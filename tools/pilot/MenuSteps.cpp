@@ -6,22 +6,18 @@
 #include "frontend/stages/StagesScrollView.h"
 #include "pilot/Hand.h"
 #include "run/hub/GameManager.h"
-#include "services/tutorial/TutorialManager.h"
 
 namespace driftline {
 namespace {
 
 constexpr float kStageListPatience = 15;
 
-/// The list has faded in and scrolled to the selected spot, and the globe is still. Unless a tutorial is running,
+/// The list has faded in and scrolled to the selected spot, and the globe is still. Unless a tutorial was running,
 /// the spot's cell has opened by itself.
 bool IsStageListSettled() {
     const auto* panel = MenusUIManager::Instance()->stagesPanel->GetComponent<StageSelection>();
     if (!panel->scrollView || panel->firstOpen || panel->globe->lookAtSpotRoutine) return false;
-    if (panel->scrollView->focusCellRoutine.IsRunning()) return false;
-    const std::vector<StageCell*> cells = panel->scrollView->Cells();
-    return TutorialManager::isTutorialActive() ||
-           std::ranges::any_of(cells, [](const StageCell* cell) { return cell->IsOpen(); });
+    return panel->IsSettled() && !panel->scrollView->focusCellRoutine.IsRunning();
 }
 
 bool AreMenusUncovered() {

@@ -45,6 +45,8 @@ public:
 
     /// The screen as it is now.
     Picture Draw();
+    /// What a camera last drew into `texture`.
+    Picture Read(const RenderTexture& texture) { return Renderer().Device().Read(texture); }
     /// Draws the screen and waits for it, without reading it back. Returns the number of draw calls.
     int Render();
     /// Saves the screen as `name`.png, if pictures were asked for.

@@ -52,10 +52,6 @@ fs::path Locate(std::string_view file) {
     return *path;
 }
 
-bool Exists(std::string_view file) {
-    return TryLocate(file).has_value();
-}
-
 std::string ReadFile(std::string_view file) {
     try {
         return std::string(AsText(Service<Files>().Read(Locate(file)).value_or(Bytes())));

@@ -13,7 +13,6 @@ namespace driftline::Assets {
 
 /// The file behind a name that includes its extension; a DataError when there is none.
 std::filesystem::path Locate(std::string_view file);
-bool Exists(std::string_view file);
 std::string ReadFile(std::string_view file);
 /// Parses `name`.json, with its "@values" and "style"s filled in.
 DataNode ReadJson(std::string_view name);

@@ -4,6 +4,7 @@
 #include <AL/alext.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SoundHardware.h"
 #include "engine/render/Camera.h"
 
 namespace driftline {
@@ -17,7 +18,7 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::OpenDevice() {
-    Open(alcOpenDevice(nullptr), nullptr);
+    Open(MayHaveSoundOutput() ? alcOpenDevice(nullptr) : nullptr, nullptr);
 }
 
 void AudioOutput::OpenLoopback() {

@@ -36,9 +36,6 @@ public:
     void Remove(Owner* owner, Operation operation) {
         Remove(Handler(owner, operation));
     }
-    void RemoveAll(const Referable* owner) {
-        std::erase_if(handlers_, [&](const Handler& handler) { return handler.IsOwnedBy(*owner); });
-    }
     void Clear() { handlers_.clear(); }
 
     bool Contains(const Handler& handler) const {

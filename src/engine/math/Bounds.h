@@ -16,13 +16,6 @@ struct Bounds {
     Vector3 Extents() const { return size * 0.5f; }
     Vector3 Min() const { return center - Extents(); }
     Vector3 Max() const { return center + Extents(); }
-    void Encapsulate(Vector3 point) { *this = FromMinMax(glm::min(Min(), point), glm::max(Max(), point)); }
-
-    /// The smallest axis-aligned box around this one once transformed.
-    Bounds Transformed(const Matrix4& m) const {
-        return {TransformPoint(m, center),
-                glm::abs(Vector3(m[0])) * size.x + glm::abs(Vector3(m[1])) * size.y + glm::abs(Vector3(m[2])) * size.z};
-    }
 };
 
 }  // namespace driftline

@@ -18,8 +18,5 @@ inline Matrix4 ComposeMatrix(Vector3 position, Quaternion rotation, Vector3 scal
 inline Vector3 TransformPoint(const Matrix4& matrix, Vector3 point) {
     return Vector3(matrix * Vector4(point, 1));
 }
-inline Vector3 TransformVector(const Matrix4& matrix, Vector3 vector) {
-    return Vector3(matrix * Vector4(vector, 0));
-}
 
 }  // namespace driftline

@@ -46,9 +46,6 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 inline float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0, length);
 }
-inline float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2) - length);
-}
 /// The shortest turn from one angle to another, in (-180, 180].
 inline float DeltaAngle(float from, float to) {
     const float delta = Repeat(to - from, 360);
@@ -56,9 +53,6 @@ inline float DeltaAngle(float from, float to) {
 }
 inline float LerpAngle(float a, float b, float t) {
     return a + DeltaAngle(a, b) * Clamp01(t);
-}
-inline bool Approximately(float a, float b) {
-    return std::abs(b - a) <= 1e-6f * std::max(std::abs(a), std::abs(b));
 }
 
 /// Toward zero; NaN and what an int can't hold give the lowest int rather than undefined behaviour.
@@ -68,12 +62,6 @@ inline int TruncateToInt(float value) {
 /// Halves go to the even neighbour.
 inline int RoundToInt(float value) {
     return TruncateToInt(std::nearbyint(value));
-}
-inline int FloorToInt(float value) {
-    return TruncateToInt(std::floor(value));
-}
-inline int CeilToInt(float value) {
-    return TruncateToInt(std::ceil(value));
 }
 
 }  // namespace driftline

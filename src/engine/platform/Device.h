@@ -25,6 +25,8 @@ public:
     /// The main loop ends after the frame that sets this.
     bool quitRequested = false;
     /// What the renderer reports of itself, once it has started; empty with no graphics.
+    std::string graphicsDeviceName;
+    std::string graphicsDeviceVendor;
     std::string graphicsDeviceVersion;
     std::string graphicsDeviceType;
     /// Set by whoever has a browser to offer.

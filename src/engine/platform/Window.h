@@ -31,7 +31,8 @@ public:
     /// Passes what happened since the last call on to the engine's Input and Screen. False once the player has closed
     /// the window.
     bool PumpEvents();
-    /// By the name that its place has on a US keyboard: "W", "Space", "Return".
+    /// By the name that its place has on a US keyboard: "W", "Space", "Return". A key that went down and up again since
+    /// the last pump counts as held, so that a tap quicker than a frame is not lost.
     static bool IsKeyHeld(const char* keyName);
 
     static void OpenInBrowser(const std::string& url);

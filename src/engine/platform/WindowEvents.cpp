@@ -1,5 +1,7 @@
 #include <SDL2/SDL.h>
 
+#include <bitset>
+
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -8,9 +10,19 @@
 namespace driftline {
 namespace {
 
-constexpr int kMouseFinger = 0;
+/// Each press of the mouse is a new finger, numbered below this, as each touch is on a touch screen: a finger that the
+/// interface has just taken is held back from the game for a moment, and the next press must not be.
+constexpr int kMouseFingers = 100;
 /// Touch-screen fingers are numbered from here, clear of the mouse and of any key that stands in for a finger.
-constexpr int kFirstTouchFinger = 100;
+constexpr int kFirstTouchFinger = kMouseFingers;
+
+int mousePresses = 0;
+/// Keys that went down since the last pump, though they may be up again.
+std::bitset<SDL_NUM_SCANCODES> keysPressed;
+
+int MouseFinger() {
+    return mousePresses % kMouseFingers;
+}
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_AC_BACK, Key::Back}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
@@ -31,14 +43,15 @@ Vector2 MousePosition(SDL_Window* window, int x, int y) {
 
 void OnMouseButton(SDL_Window* window, const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT) return;
-    if (event.state == SDL_RELEASED) return Input::ReleaseFinger(kMouseFinger);
-    Input::PressFinger(kMouseFinger, MousePosition(window, event.x, event.y));
+    if (event.state == SDL_RELEASED) return Input::ReleaseFinger(MouseFinger());
+    ++mousePresses;
+    Input::PressFinger(MouseFinger(), MousePosition(window, event.x, event.y));
 }
 
 void OnMouseMotion(SDL_Window* window, const SDL_MouseMotionEvent& event) {
     const Vector2 position = MousePosition(window, event.x, event.y);
     Input::MovePointer(position);
-    Input::MoveFinger(kMouseFinger, position);
+    Input::MoveFinger(MouseFinger(), position);
 }
 
 void OnFinger(const SDL_TouchFingerEvent& event) {
@@ -65,6 +78,7 @@ void OnKey(Window& window, const SDL_Keysym& key) {
 
 bool Window::PumpEvents() {
     Screen::SetWindowSize(PixelSize());
+    keysPressed.reset();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: return false;
@@ -75,7 +89,10 @@ bool Window::PumpEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: OnFinger(event.tfinger); break;
-            case SDL_KEYDOWN: OnKey(*this, event.key.keysym); break;
+            case SDL_KEYDOWN:
+                keysPressed.set(event.key.keysym.scancode);
+                OnKey(*this, event.key.keysym);
+                break;
             case SDL_TEXTINPUT: Input::TypeText(event.text.text); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::CancelAllFingers();
@@ -86,7 +103,8 @@ bool Window::PumpEvents() {
 }
 
 bool Window::IsKeyHeld(const char* keyName) {
-    return SDL_GetKeyboardState(nullptr)[SDL_GetScancodeFromName(keyName)] != 0;
+    const SDL_Scancode key = SDL_GetScancodeFromName(keyName);
+    return SDL_GetKeyboardState(nullptr)[key] != 0 || keysPressed.test(key);
 }
 
 void Window::OpenInBrowser(const std::string& url) {

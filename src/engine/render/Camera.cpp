@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -13,10 +14,14 @@ namespace driftline {
 REGISTER_COMPONENT(Camera)
 
 Camera* Camera::Main() {
-    for (Camera* camera : Scenes::FindComponents<Camera>()) {
-        if (camera->IsEnabled() && camera->Object().tag == "MainCamera") return camera;
-    }
-    return nullptr;
+    // Many components ask every frame, and a search casts every component of the scene.
+    static Ref<Camera> found;
+    const auto isMain = [](const Camera* camera) { return camera->IsEnabled() && camera->Object().tag == "MainCamera"; };
+    if (const Camera* last = found; last && last->IsActiveAndEnabled() && isMain(last)) return found;
+    const std::vector<Camera*> cameras = Scenes::FindComponents<Camera>();
+    const auto main = std::ranges::find_if(cameras, isMain);
+    found = main == cameras.end() ? nullptr : *main;
+    return found;
 }
 
 Rect Camera::PixelRect() const {

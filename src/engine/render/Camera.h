@@ -33,13 +33,15 @@ public:
     Rect rect{0, 0, 1, 1};                  ///< The viewport, in fractions of the target.
     AssetRef<RenderTexture> targetTexture;  ///< None: the screen.
     bool depthTexture = false;              ///< Keeps the depth of the opaque scene even if no material asks for it.
+    /// Draws the picture flipped left to right. Its screen and viewport points stay those of the unflipped one.
+    bool mirrored = false;
 
     /// Raised only for frames that are drawn.
     Event<> onPreRender;
     /// Likewise, with the finished image.
     Event<GraphicsDevice&, const RenderTexture&> onPostRender;
 
-    /// The first enabled camera on an object tagged "MainCamera", or none.
+    /// An enabled camera on an object tagged "MainCamera": the one found before while it still is one, else the first.
     static Camera* Main();
 
     Rect PixelRect() const;

@@ -98,7 +98,7 @@ void FrameRenderer::DrawCamera(Camera& camera, const Scene& scene) {
     const std::size_t opaque = SortForDrawing(items_);
 
     const AssetRef<RenderTexture> target = camera.targetTexture ? camera.targetTexture : screen_;
-    device_.BeginView(*target, camera.rect, UniformsOf(camera, scene.lights, scene.settings));
+    device_.BeginView(*target, camera.rect, UniformsOf(camera, scene.lights, scene.settings), camera.mirrored);
     if (camera.clearFlags != Nothing) {
         device_.Clear(camera.clearFlags == Depth ? std::nullopt : std::optional(camera.backgroundColor));
     }

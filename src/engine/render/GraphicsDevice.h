@@ -40,8 +40,8 @@ public:
     GraphicsDevice(const GraphicsDevice&) = delete;
     ~GraphicsDevice();
 
-    /// Starts drawing into `viewport`, given in fractions of `target`.
-    void BeginView(const RenderTexture& target, const Rect& viewport, ViewUniforms uniforms);
+    /// Starts drawing into `viewport`, given in fractions of `target`; a mirrored view is flipped left to right.
+    void BeginView(const RenderTexture& target, const Rect& viewport, ViewUniforms uniforms, bool mirrored = false);
     /// Clears the viewport's depth and stencil, and its colour when one is given.
     void Clear(std::optional<Color> color);
     void Draw(const DrawItem& item);
@@ -66,6 +66,7 @@ private:
 
     int samples_ = 0;
     int drawCalls_ = 0;
+    bool mirrored_ = false;
     unsigned viewBuffer_ = 0;
     unsigned sceneDepth_ = 0;
     const RenderTexture* target_ = nullptr;

@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kSphereMeridians = 97;  // smooth enough for the globe of the stage screen
 constexpr int kSphereParallels = 49;
+// Smooth at a few dozen pixels across, with a thirtieth of the vertices: a software renderer shades them one by one.
+constexpr int kSmallSphereMeridians = 17;
+constexpr int kSmallSphereParallels = 9;
 
 /// A grid whose vertices `place` positions from their texture coordinates.
 template <class Place>
@@ -56,8 +59,10 @@ AssetRef<Mesh> Cube() {
     return mesh;
 }
 
-AssetRef<Mesh> Sphere() {
-    auto mesh = Surface(kSphereMeridians, kSphereParallels, [](Vector2 uv) {
+AssetRef<Mesh> Sphere(bool small) {
+    const int meridians = small ? kSmallSphereMeridians : kSphereMeridians;
+    const int parallels = small ? kSmallSphereParallels : kSphereParallels;
+    auto mesh = Surface(meridians, parallels, [](Vector2 uv) {
         const float longitude = uv.x * 2 * std::numbers::pi_v<float>;
         const float latitude = (uv.y - 0.5f) * std::numbers::pi_v<float>;
         const float ring = std::cos(latitude);

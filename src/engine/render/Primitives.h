@@ -11,6 +11,7 @@ AssetRef<Mesh> Plane(Vector2 size, int columns, int rows);
 /// The same standing upright in x and y, facing -z.
 AssetRef<Mesh> Quad(Vector2 size, int columns, int rows);
 AssetRef<Mesh> Cube();
-AssetRef<Mesh> Sphere();
+/// A small one is coarse, for what is drawn a few dozen pixels wide.
+AssetRef<Mesh> Sphere(bool small = false);
 
 }  // namespace driftline::Primitives

@@ -52,6 +52,7 @@ AssetRef<Mesh> Mesh::Load(const std::string& name) {
     if (name == "builtin/plane") return Primitives::Plane(Vector2(1), 2, 2);
     if (name == "builtin/cube") return Primitives::Cube();
     if (name == "builtin/sphere") return Primitives::Sphere();
+    if (name == "builtin/small_sphere") return Primitives::Sphere(true);
     if (const std::size_t mark = name.find('#'); mark != std::string::npos) {
         const AssetRef<ModelFile> model = Assets::Load<ModelFile>(name.substr(0, mark));
         if (AssetRef<Mesh> mesh = model->FindMesh(name.substr(mark + 1))) return mesh;

@@ -73,19 +73,6 @@ void Texture::SetPixels(std::span<const Color> pixels) {
     }
 }
 
-Color Texture::GetPixel(int x, int y) const {
-    const PixelLayout layout = LayoutOf(format_);
-    const std::size_t index = std::clamp(y, 0, Height() - 1) * Width() + std::clamp(x, 0, Width() - 1);
-    const std::uint8_t* in = Bytes().data() + index * layout.Size();
-    float channels[] = {0, 0, 0, 1};
-    if (layout.isFloat) {
-        std::memcpy(channels, in, layout.Size());
-    } else {
-        std::transform(in, in + layout.channels, channels, [](std::uint8_t value) { return value / 255.0f; });
-    }
-    return {channels[0], channels[1], channels[2], channels[3]};
-}
-
 std::span<const std::uint8_t> Texture::Bytes() const {
     EnsurePixels();
     return bytes_;
@@ -93,12 +80,17 @@ std::span<const std::uint8_t> Texture::Bytes() const {
 
 std::span<std::uint8_t> Texture::EditBytes() {
     EnsurePixels();
+    source_ = nullptr;  // The edited pixels are the texture's from now on.
     gpu.Invalidate();
     return bytes_;
 }
 
+void Texture::DropDecodedPixels() const {
+    if (source_) std::vector<std::uint8_t>().swap(bytes_);
+}
+
 void Texture::EnsurePixels() const {
-    if (source_) {
+    if (source_ && bytes_.empty()) {
         try {
             Picture picture = source_();
             width_ = picture.width;
@@ -107,7 +99,6 @@ void Texture::EnsurePixels() const {
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(name + ": " + error.what());
         }
-        source_ = nullptr;
     }
     bytes_.resize(LayoutOf(format_).Size() * width_ * height_);
 }

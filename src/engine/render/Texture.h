@@ -40,12 +40,14 @@ public:
 
     /// Takes width x height colours, row by row, keeping the channels that the format has.
     void SetPixels(std::span<const Color> pixels);
-    Color GetPixel(int x, int y) const;
 
     /// The pixels as stored: a byte per channel, or a float per channel in the half and float formats.
     std::span<const std::uint8_t> Bytes() const;
     /// The same for writing; the change shows at the next draw.
     std::span<std::uint8_t> EditBytes();
+    /// Frees pixels that were decoded from a file and never edited: they are decoded again if asked for. The
+    /// graphics processor keeps its own copy.
+    void DropDecodedPixels() const;
 
 private:
     void EnsurePixels() const;

@@ -32,10 +32,4 @@ const ComponentType* ComponentType::Of(const Component& component) {
     return found == Types().byType.end() ? nullptr : found->second;
 }
 
-std::vector<std::string_view> ComponentType::AllNames() {
-    std::vector<std::string_view> names;
-    for (const auto& [name, type] : Types().byName) names.push_back(name);
-    return names;
-}
-
 }  // namespace driftline

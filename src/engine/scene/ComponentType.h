@@ -26,7 +26,6 @@ struct ComponentType {
     static const ComponentType* Find(std::string_view name);
     /// Null for a class that isn't registered.
     static const ComponentType* Of(const Component& component);
-    static std::vector<std::string_view> AllNames();
 
     std::string_view name;
     std::type_index type;

@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include <malloc.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Timeline.h"
 #include "engine/scene/LifeCycle.h"
@@ -47,6 +49,8 @@ void World::Activate(const PendingLoad& load) {
     // Only now, so that what both scenes use stays loaded.
     Service<LifeCycle>().CollectGarbage();
     Assets::DropUnused();
+    // What the last scene freed goes back to the system, which would otherwise go on counting it as the game's.
+    malloc_trim(0);
 }
 
 void World::Keep(SceneObject& object) {

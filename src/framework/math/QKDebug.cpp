@@ -29,7 +29,10 @@ void QKDebug::DrawPoint(Vector3 point, float size, Color color, float duration) 
 
 void QKDebug::DrawGizmoArrow(Vector3 startPos, Vector3 endPos, Color color, float arrowHeadLength) {
     Gizmos::SetColor(color);
-    DrawArrow(startPos, endPos, color, 0, arrowHeadLength);
+    Gizmos::DrawLine(startPos, endPos);
+    for (const Vector3& angles : kHeadStrokeAngles) {
+        Gizmos::DrawLine(endPos, StrokeEnd(startPos, endPos, angles, arrowHeadLength));
+    }
 }
 
 void DebugDrawExtension::DrawArrow(Vector3 startPos, Vector3 endPos, Color color, float duration,

@@ -1,5 +1,6 @@
 #include "frontend/character/CharacterVisuals.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/RegisterComponent.h"
 #include "frontend/character/LookValidation.h"
 #include "frontend/character/Outfit.h"
@@ -18,6 +19,10 @@ CharacterPrefs& CharacterVisuals::CurrentCharPrefs() {
 bool CharacterVisuals::IsMale() const {
     if (overrideCharacterPrefs) return overrideCharacterPrefs->isMale;
     return !playerPrefs || playerPrefs()->isMale;
+}
+
+void CharacterVisuals::ToggleGenderBtn() {
+    Log::Info("The surfer is {}", IsMale() ? "male" : "female");
 }
 
 void CharacterVisuals::BuildOverride(const CharacterPrefs& prefs) {
@@ -46,7 +51,16 @@ void CharacterVisuals::BuildChar(bool fade) {
     BuildHair(look);
     BuildBody(look);
     BuildBoard();
-    StartSequence(RebindAnimatorCR());
+    // A hidden surfer runs no sequence: it binds once it shows.
+    if (Object().IsActive()) {
+        StartSequence(RebindAnimatorCR());
+    } else {
+        rebindOnEnable_ = true;
+    }
+}
+
+void CharacterVisuals::OnEnable() {
+    if (std::exchange(rebindOnEnable_, false)) StartSequence(RebindAnimatorCR());
 }
 
 Sequence CharacterVisuals::RebindAnimatorCR() {
@@ -60,6 +74,6 @@ Sequence CharacterVisuals::RebindAnimatorCR() {
     animator->SetFloat("isMale", IsMale() ? 1 : -1);
 }
 
-REGISTER_COMPONENT(CharacterVisuals, BuildCharBtn)
+REGISTER_COMPONENT(CharacterVisuals, BuildCharBtn, ToggleGenderBtn)
 
 }  // namespace driftline

@@ -19,13 +19,15 @@ public:
     Ref<SceneObject> surfboardRoot;
     Ref<SceneObject> holder;  ///< Parent of the hair and the body.
     AssetRef<AnimatorController> animController;
+    /// The rig that the controller's clips were made for. The build takes its skeleton from the model catalogue.
+    AssetRef<ModelFile> animAvatar;
     bool validate = true;  ///< Replaces what the player doesn't own before building.
     Ref<SceneObject> currentBoardObject;
     Ref<SkinnedMeshRenderer> hair;
     Ref<SkinnedMeshRenderer> body;
     Ref<Renderer> board;
-    REFLECT(CharacterVisuals, gearData, modelData, surferHips, surfboardRoot, holder, animController, validate,
-            currentBoardObject, hair, body, board)
+    REFLECT(CharacterVisuals, gearData, modelData, surferHips, surfboardRoot, holder, animController, animAvatar,
+            validate, currentBoardObject, hair, body, board)
 
     const BoardData* currentBoardData = nullptr;
     std::vector<Ref<SceneObject>> currentFinModels;
@@ -37,9 +39,13 @@ public:
 
     /// Builds the current look, unless somebody has by then.
     void OnStart() override;
+    /// Binds the animation to a skeleton that was built while the surfer was hidden.
+    void OnEnable() override;
 
     void BuildChar(bool fade);
     void BuildCharBtn() { BuildChar(false); }
+    /// Tells the gender shown; a gender is changed through the look, not here.
+    void ToggleGenderBtn();
     CharacterPrefs& CurrentCharPrefs();
 
     // Each changes the current look and rebuilds with a fade.
@@ -69,6 +75,8 @@ private:
     SkinnedMeshRenderer& CreateModel(const ModelNode& node);
     /// Takes the controller away until the next frame, when it binds to the new skeleton.
     Sequence RebindAnimatorCR();
+
+    bool rebindOnEnable_ = false;
 };
 
 }  // namespace driftline

@@ -200,7 +200,6 @@ void CustomizationPanel::Focus(FocusZone focus) {
 
 Sequence CustomizationPanel::DelayedDataSet(std::vector<EquipData*> itemsData) {
     co_await Wait::Frame();
-    for (size_t i = 0; i < itemsData.size(); ++i) itemsData[i]->index = static_cast<int>(i);
     if (currentScrollView) currentScrollView->SetItems(std::move(itemsData));
 }
 

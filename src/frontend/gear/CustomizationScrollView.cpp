@@ -85,6 +85,7 @@ REGISTER_COMPONENT(CustomizationScrollView)
 REGISTER_COMPONENT(BoardsScrollView)
 
 SequenceHandle CustomizationScrollView::SetItems(std::vector<EquipData*> items) {
+    for (size_t i = 0; i < items.size(); ++i) items[i]->index = static_cast<int>(i);
     items_ = std::move(items);
     return SetData(items_);
 }

@@ -17,7 +17,7 @@ class CustomizationScrollView : public QKScrollView<GearGridCell, EquipData*> {
 public:
     REFLECT_DERIVED(CustomizationScrollView, QKScrollViewBase)
 
-    /// The list lives here, so its items stay listed as long as they show.
+    /// The list lives here, so its items stay listed as long as they show. Each item's `index` becomes its place.
     SequenceHandle SetItems(std::vector<EquipData*> items);
 
     void DataBind(EquipData*& data, GearGridCell& cell) override;

@@ -47,6 +47,11 @@ void Globe::GoToSpot(SurfSpot spot) {
         if (other.pos) other.pos->SetLocalScale(markerScale_ * (&other == entry ? kChosenMarkerGrowth : 1.0f));
     }
     if (lookAtSpotRoutine) StopSequence(lookAtSpotRoutine);
+    // Hidden, as it is for a moment after each change of screen, it can't turn: it is there when it shows.
+    if (!Object().IsActive()) {
+        sphere->SetLocalRotation(rotToLookAt);
+        return OnMapStopped.Raise();
+    }
     lookAtSpotRoutine = StartSequence(LookAtSpotCR());
 }
 

@@ -44,6 +44,7 @@ void StageSelection::OnCreate() {
 
 void StageSelection::OnEnable() {
     firstOpen = true;
+    settled_ = false;
     scrollCanvas->alpha = 0;
     if (globeAnim) globeAnim->SetTrigger("IntoScene");
     const bool online = GameManager::Instance()->gameMode == GameMode::MULTIPLAYER;
@@ -68,6 +69,8 @@ void StageSelection::UseList(bool online) {
 }
 
 void StageSelection::StartScreen() {
+    // The character's fade ends, and calls this, even when the player has left the screen meanwhile.
+    if (!Object().IsActive()) return;
     const MenusUIManager* menus = UiManager();
     Camera* camera = menus && menus->menuPresentation ? menus->menuPresentation->Cam() : nullptr;
     cameraAnim = camera ? camera->GetComponent<Animator>() : nullptr;
@@ -119,7 +122,10 @@ Sequence StageSelection::OpenSelectedSpotCR() {
     const auto found = std::find(spots_.begin(), spots_.end(), selected);
     const int position = found == spots_.end() ? 0 : static_cast<int>(found - spots_.begin());
     const SurfSpotData* spot = scrollView->SpotAt(position);
-    if (!spot) co_return;
+    if (!spot) {
+        settled_ = true;
+        co_return;
+    }
     // A spot far down the list has no cell yet: bring its row into the bound window first.
     if (!scrollView->GetCellForDataIndex(spot->spotIndex)) {
         const float row = scrollView->cellSize.y * static_cast<float>(spot->spotIndex);
@@ -130,12 +136,20 @@ Sequence StageSelection::OpenSelectedSpotCR() {
     }
     const SequenceHandle focus = scrollView->FocusCell(spot->spotIndex, kFocusDelay, kFocusPadding, "");
     while (focus.IsRunning()) co_await Wait::Frame();
-    if (TutorialManager::isTutorialActive()) co_return;
+    // A lesson leaves the list as it is, but what the last run opened still loses its padlock.
+    if (TutorialManager::isTutorialActive()) {
+        settled_ = true;
+        co_return;
+    }
     StageCell* cell = scrollView->GetCellForDataIndex(spot->spotIndex);
-    if (!cell) co_return;
+    if (!cell) {
+        settled_ = true;
+        co_return;
+    }
     scrollView->HandleOnCellStatusChanged(cell, true);
     co_await Wait::RealSeconds(kUnlockDelay);
     scrollView->ShowUnlockForCells();
+    settled_ = true;
 }
 
 Sequence StageSelection::WaitAndUpdateLeaderboardRanksCR() {
@@ -173,6 +187,15 @@ void StageSelection::HandleOnMapStopped() {
 
 void StageSelection::OnLateFrame() {
     FitGlobeCamera();
+    FadePointerWithTooltip();
+    // A spot that the last run opened below the fold would otherwise keep its padlock over open stages.
+    if (settled_) scrollView->ShowUnlockForCells();
+}
+
+// The pointer is the spot card's, drawn outside it so as not to be clipped, and shows only with it.
+void StageSelection::FadePointerWithTooltip() {
+    const auto* card = tooltipAnim ? tooltipAnim->GetComponent<CanvasGroup>() : nullptr;
+    if (Image* caret = pointer && card ? pointer->GetComponent<Image>() : nullptr) caret->color.a = card->alpha;
 }
 
 void StageSelection::FitGlobeCamera() {

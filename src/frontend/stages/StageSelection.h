@@ -39,6 +39,8 @@ public:
     Ref<Animator> cameraAnim;          ///< The menu camera's; bool "LookToSky".
     bool firstOpen = true;
 
+    /// The list has scrolled to the selected spot and, unless a lesson was running, opened it.
+    bool IsSettled() const { return settled_; }
     void SpotSelected(const SurfSpotData& spotData);
     void HandleOnMapStopped();
 
@@ -55,8 +57,11 @@ private:
     void UseList(bool online);
     void StartScreen();
     void FitGlobeCamera();
+    void FadePointerWithTooltip();
 
     std::vector<AssetRef<SurfSpotData>> spots_;
+    /// The opening is over; from then on a padlock that the last run opened springs as its spot comes into sight.
+    bool settled_ = false;
 };
 
 }  // namespace driftline

@@ -37,6 +37,14 @@ bool IsMultiplayer() {
     return Hub().gameMode == GameMode::MULTIPLAYER;
 }
 
+/// Whether the cell's head, where its padlock is, can be seen whole. A cell is as wide as the viewport, which a test
+/// of all four corners would count as sticking out, and an open one may be taller than the viewport.
+bool HeadLiesWithin(const RectTransform& viewport, const RectTransform& cell) {
+    const Rect outer = viewport.CanvasRect(), inner = cell.CanvasRect();
+    const float top = inner.y + inner.height;
+    return top - StageCell::kClosedHeight >= outer.y && top <= outer.y + outer.height;
+}
+
 int StarsToOpen(const SurfSpotData& spot) {
     return spot.levels.empty() ? 0 : spot.levels.front().starsToUnlockLevel;
 }
@@ -263,10 +271,9 @@ void StagesScrollView::SimulateCellClicked(int index) {
 }
 
 void StagesScrollView::ShowUnlockForCells() {
-    Vector2 offset;
     for (StageCell* cell : Cells()) {
         auto* rectangle = cell->GetComponent<RectTransform>();
-        if (rectangle && vp && RectContainsRect(*vp, *rectangle, offset)) cell->BecameVisibleInScrollViewport();
+        if (rectangle && vp && HeadLiesWithin(*vp, *rectangle)) cell->BecameVisibleInScrollViewport();
     }
 }
 

@@ -33,21 +33,31 @@ Vector3 FoamCylinder::GetPosition(int index) const {
     return referenceSpace == Space::Local ? point.point->LocalPosition() : point.point->Position();
 }
 
-// The wave calls this every frame, so one mesh is rebuilt in place.
+// The wave calls this every frame, so one mesh is rebuilt in place, and its triangles only when their layout changes.
 void FoamCylinder::GenerateGeometryPointSequence() {
     if (!mesh_) {
         mesh_ = std::make_shared<Mesh>();
         mesh_->name = "Cylinder";
         mesh_->dynamic = true;
     }
-    mesh_->Clear();
     const int segments = static_cast<int>(points.size()) - (loop ? 0 : 1);
+    const Layout layout{segments, radialDivisions, heightDivisions, capStart, capEnd};
+    keepTriangles_ = layout == layout_ && !mesh_->triangles.empty();
+    std::vector<Mesh::Index> triangles = keepTriangles_ ? std::move(mesh_->triangles) : std::vector<Mesh::Index>{};
+    mesh_->Clear();
+    layout_ = layout;
+    MeasureAround();
+    Joint start = segments > 0 ? JointAt(0, segments) : Joint{};
     for (int i = 0; i < segments; ++i) {
-        GenerateCylinder(JointAt(i, segments), JointAt(i + 1, segments), i == 0, i == segments - 1);
+        const Joint end = JointAt(i + 1, segments);
+        GenerateCylinder(start, end, i == 0, i == segments - 1);
+        start = end;
     }
+    if (keepTriangles_) mesh_->triangles = std::move(triangles);
     if (mesh_->vertices.size() > Mesh::kMaxVertices) {
         Log::Error("Foam tube {} needs more than {} vertices", Object().name, Mesh::kMaxVertices);
         mesh_->Clear();
+        layout_ = {};
     }
     mesh_->Apply();
     if (auto* filter = GetComponent<MeshFilter>()) filter->mesh = mesh_;
@@ -69,24 +79,35 @@ void FoamCylinder::GenerateCylinder(const Joint& start, const Joint& end, bool i
     const int around = radialDivisions;
     const auto lastRing = [&] { return static_cast<int>(mesh.vertices.size()) - around; };
     const auto next = [&](int corner) { return (corner + 1) % around; };
+    const auto join = [&](int a, int b, int c) {
+        if (!keepTriangles_) mesh.AddTriangle(a, b, c);
+    };
 
     if (isFirst) {
         if (capStart) AddVertex(mesh, start.position, -start.heightAxis, {0, 0}, start.color);
         AddRing(start, end, 0);
-        for (int r = 0; capStart && r < around; ++r) mesh.AddTriangle(0, lastRing() + r, lastRing() + next(r));
+        for (int r = 0; capStart && r < around; ++r) join(0, lastRing() + r, lastRing() + next(r));
     }
     for (int band = 0; band <= heightDivisions; ++band) {
         const int from = lastRing(), to = from + around;
         AddRing(start, end, (band + 1.0f) / (heightDivisions + 1));
         for (int r = 0; r < around; ++r) {
-            mesh.AddTriangle(from + r, to + r, from + next(r));
-            mesh.AddTriangle(from + next(r), to + r, to + next(r));
+            join(from + r, to + r, from + next(r));
+            join(from + next(r), to + r, to + next(r));
         }
     }
     if (isLast && capEnd) {
         const int ring = lastRing();
         const int center = AddVertex(mesh, end.position, end.heightAxis, {0, 1}, end.color);
-        for (int r = 0; r < around; ++r) mesh.AddTriangle(center, ring + next(r), ring + r);
+        for (int r = 0; r < around; ++r) join(center, ring + next(r), ring + r);
+    }
+}
+
+void FoamCylinder::MeasureAround() {
+    around_.resize(std::max(radialDivisions, 0));
+    for (int r = 0; r < radialDivisions; ++r) {
+        const float angle = 2 * std::numbers::pi_v<float> * (static_cast<float>(r) / radialDivisions);
+        around_[r] = {std::cos(angle), std::sin(angle)};
     }
 }
 
@@ -97,11 +118,16 @@ void FoamCylinder::AddRing(const Joint& start, const Joint& end, float fraction)
     const Vector3 center = Lerp(start.position, end.position, fraction);
     const Color color = Lerp(start.color, end.color, fraction);
     const float v = Lerp(start.v, end.v, fraction);
+    Mesh& mesh = *mesh_;
+    const std::size_t first = mesh.vertices.size();
+    const auto grow = [&](auto&... lists) { (lists.resize(first + radialDivisions), ...); };
+    grow(mesh.vertices, mesh.normals, mesh.uv0, mesh.colors);
     for (int r = 0; r < radialDivisions; ++r) {
-        const float u = static_cast<float>(r) / radialDivisions;
-        const float angle = 2 * std::numbers::pi_v<float> * u;
-        const Vector3 normal = std::cos(angle) * side + std::sin(angle) * otherSide;
-        AddVertex(*mesh_, center + radius * normal, normal, {u, v}, color);
+        const Vector3 normal = around_[r].x * side + around_[r].y * otherSide;
+        mesh.vertices[first + r] = center + radius * normal;
+        mesh.normals[first + r] = normal;
+        mesh.uv0[first + r] = {static_cast<float>(r) / radialDivisions, v};
+        mesh.colors[first + r] = color;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -55,8 +56,16 @@ private:
     Joint JointAt(int index, int segments) const;
     void GenerateCylinder(const Joint& start, const Joint& end, bool isFirst, bool isLast);
     void AddRing(const Joint& start, const Joint& end, float fraction);
+    /// The cosine and sine of each radial division.
+    void MeasureAround();
+
+    /// What the triangles depend on: segments, divisions around and along, caps.
+    using Layout = std::tuple<int, int, int, bool, bool>;
 
     AssetRef<Mesh> mesh_;
+    Layout layout_{};
+    bool keepTriangles_ = false;  ///< While the mesh is rebuilt with the layout of its triangles unchanged.
+    std::vector<Vector2> around_;
 };
 
 }  // namespace driftline

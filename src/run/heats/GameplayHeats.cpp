@@ -8,6 +8,8 @@
 #include "run/hub/GameManager.h"
 #include "run/hud/HeatCounter.h"
 #include "run/hud/IngameUIManager.h"
+#include "run/hud/ObjectivesUI.h"
+#include "services/network/WifiHelper.h"
 #include "run/spots/SurfSpotData.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "surfer/body/Surfer.h"
@@ -97,6 +99,7 @@ Sequence GameplayManager::RestartCR(bool newHeat) {
     if (newHeat) {
         EndHeat();
     } else {
+        ui->objectivesUI->ShowObjectives(kObjectivesSeconds);
         StartSequence(WaitStartWave(false));
     }
 }
@@ -119,6 +122,7 @@ void GameplayManager::HeatContinueButtonPressed() {
     showtime.Empty();
     UpdateShowTime();
     if (nHeat < kHeatsPerStage) {
+        ui->objectivesUI->ShowObjectives(kObjectivesSeconds);
         StartSequence(WaitStartWave(true));
     } else {
         EndStage();
@@ -127,19 +131,33 @@ void GameplayManager::HeatContinueButtonPressed() {
 
 void GameplayManager::EndStage() {
     if (spotData_) {
-        GameManager& hub = *GameManager::Instance();
-        if (hub.gameMode != GameMode::QUICK_SURF) hub.enforcePanel = MenuPanel::STAGE_SELECT;
+        const GameManager& hub = *GameManager::Instance();
         LevelState& state = *StageState();
         state.playerHighscore = std::max(state.playerHighscore, totalScore);
         AnalyticsManager::RegisterLevel(spotData_->spotName, spotData_->spotIndex, hub.currentSpotStage, false, false);
-        if (hub.gameMode == GameMode::CAREER) {
-            const int newStars = state.CommitTempStars();
-            if (newStars > 0)
-                AnalyticsManager::RegisterStarsAcquired(newStars, spotData_->spotIndex, hub.currentSpotStage);
-            SaveSystem::Save(0.0f);
-        }
+        if (hub.gameMode == GameMode::CAREER) CommitStars(state);
     }
     FadeTo(kBlack, kStageEndFadeSeconds, [this] { LeaveStage(); });
+}
+
+void GameplayManager::CommitStars(LevelState& state) {
+    if (const int newStars = state.CommitTempStars(); newStars > 0) {
+        AnalyticsManager::RegisterStarsAcquired(newStars, spotData_->spotIndex,
+                                                GameManager::Instance()->currentSpotStage);
+    }
+    SaveSystem::Save(0.0f);
+}
+
+/// After the black fade of the stage's end.
+void GameplayManager::LeaveStage() {
+    if (processRecording) RecordHeat();
+    GameManager* hub = GameManager::Instance();
+    if (hub && spotData_) {
+        const bool uploads = hub->gameMode == GameMode::MULTIPLAYER || hub->isRecordingBuild;
+        if ((WifiHelper::isConnectedWifi() || !onlyUploadOnWifi) && uploads) Upload();
+        if (hub->gameMode != GameMode::QUICK_SURF) hub->enforcePanel = MenuPanel::STAGE_SELECT;
+    }
+    Scenes::Load("MenuScene");
 }
 
 }  // namespace driftline

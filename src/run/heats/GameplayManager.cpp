@@ -3,21 +3,20 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/TextLabel.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Scalar.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/core/Log.h"
-#include "engine/math/Scalar.h"
-#include "framework/screen/QKCamerasManager.h"
-#include "surfer/camera/SurfCamera2.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "framework/screen/QKCamerasManager.h"
 #include "ocean/WaveGenerator.h"
 #include "run/ghost/PlaybackManager.h"
 #include "run/ghost/RecordManager.h"
@@ -26,10 +25,12 @@
 #include "run/hud/ObjectivesUI.h"
 #include "run/spots/SpotsPresentation.h"
 #include "run/spots/SurfSpotData.h"
+#include "run/spots/WaveScenario.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/network/NetworkManager.h"
 #include "services/sound/SoundManager.h"
 #include "surfer/body/Surfer.h"
+#include "surfer/camera/SurfCamera2.h"
 #include "surfer/control/SurfControllerNew.h"
 
 namespace driftline {
@@ -37,7 +38,6 @@ namespace {
 
 constexpr float kAmbientFadeSeconds = 1;
 constexpr int kNoLight = -1;
-constexpr float kObjectivesSeconds = 5;
 
 }  // namespace
 
@@ -86,7 +86,8 @@ void GameplayManager::TakeStageSettings() {
     objectives_ = StarObjectives(stage.starRequirements);
 }
 
-// Drawing into a texture lets a left be shown as the right that it is played as.
+// The texture keeps the run's picture at its resolution on any window. When the window has that size, the cameras
+// draw straight to it instead, which spares a copy of the whole screen every frame.
 void GameplayManager::SetupRenderTarget() {
     if (!rtImage) return;
     SurfCamera2* director = SurfCamera2::Instance();
@@ -96,13 +97,26 @@ void GameplayManager::SetupRenderTarget() {
     }
     if (QKCamerasManager* screens = QKCamerasManager::Instance()) screens->CalculateScreenSizes();
     const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    const int width = RoundToInt(rtResolution.x * (aspect / (rtResolution.x / rtResolution.y)));
-    const auto target = std::make_shared<RenderTexture>(width, static_cast<int>(rtResolution.y), rtDepth);
+    const glm::ivec2 size(RoundToInt(rtResolution.x * (aspect / (rtResolution.x / rtResolution.y))),
+                          static_cast<int>(rtResolution.y));
+    if (size == Screen::WindowSize()) return;
+    const auto target = std::make_shared<RenderTexture>(size.x, size.y, rtDepth);
     target->name = "Gameplay Render Target";
-    director->GetComponent<Camera>()->targetTexture = target;
-    if (director->actualPipeCamera) director->actualPipeCamera->targetTexture = target;
+    // Every camera of the run, the finger trail's too: the picture covers whatever is drawn to the screen.
+    for (Camera* camera : Scenes::Root().GetComponentsInChildren<Camera>(true)) {
+        if (!camera->targetTexture) camera->targetTexture = target;
+    }
     rtImage->texture = target;
     rtImage->Object().SetActive(true);
+}
+
+// A left is shown as the right that it is played as. The spot's scenery may say that the stage is a left after set-up.
+void GameplayManager::MirrorCameras() const {
+    SurfCamera2* director = SurfCamera2::Instance();
+    if (!director) return;
+    for (Camera* camera : {director->GetComponent<Camera>(), director->actualPipeCamera.Get()}) {
+        if (camera) camera->mirrored = surfToLeft;
+    }
 }
 
 void GameplayManager::OnStart() {
@@ -115,8 +129,11 @@ void GameplayManager::OnStart() {
         AnalyticsManager::RegisterLevel(spotData_->spotName, spotData_->spotIndex,
                                         GameManager::Instance()->currentSpotStage, true, false);
     }
-    // The camera director makes itself known at its creation, which may come after this one's.
+    // The camera director and the background waves may be made after this one.
     SetupRenderTarget();
+    if (spotData_) {
+        for (WaveScenario* scenario : Scenes::FindComponents<WaveScenario>()) scenario->spotData = spotData_;
+    }
     if (LevelState* state = StageState()) state->ResetTempStars();
     playerBestMove = {.score = 0};
     openTricks_.onDiscard = [this](const ExecutedTrick& trick) { ui->DropScoreUI(trick); };
@@ -139,8 +156,7 @@ void GameplayManager::OnStep() {
 }
 
 void GameplayManager::OnFrame() {
-    // The spot's scenery may say that the stage is a left after set-up.
-    if (rtImage) rtImage->uvRect = surfToLeft ? Rect{1, 0, -1, 1} : Rect{0, 0, 1, 1};
+    MirrorCameras();
     if (heatTimeRemaining > 0) UpdateShowTime();
     if (Input::WasPressed(Key::Back)) Service<Device>().quitRequested = true;
 }

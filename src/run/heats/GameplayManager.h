@@ -20,6 +20,7 @@ namespace driftline {
 
 class Image;
 class IngameUIManager;
+class KelvaneQuestLetter;
 class Light;
 class Material;
 class PlaybackManager;
@@ -29,14 +30,12 @@ class SoundDef;
 class SurfControllerNew;
 class Surfer;
 class SurfSpotData;
+class Template;
 class TextLabel;
 class WaveAnimation;
 class WaveGenerator;
 
 /// The rules of a stage: three timed heats on a wave whose clock follows the surfer, and the scoring of their moves.
-class KelvaneQuestLetter;
-class Template;
-
 class GameplayManager : public RunHost {
 public:
     Ref<WaveGenerator> water;
@@ -45,7 +44,7 @@ public:
     Ref<IngameUIManager> ui;
     Ref<Image> fader;
     Ref<TextLabel> waveName;  ///< May be empty: shows the wave shape's name, for tuning.
-    /// May be empty. When set, the cameras draw into a texture that it shows, mirrored on a left.
+    /// May be empty. When set, the cameras draw into a texture that it shows, unless the window has the texture's size.
     Ref<RawImage> rtImage;
     Vector2 rtResolution{1280, 720};  ///< Its height, and its width on a 16:9 screen.
     int rtDepth = 24;
@@ -78,8 +77,10 @@ public:
 
     // Tutorials set these.
     bool timeLock = false;
-    bool scoreLock = false;
     bool showtimeLock = false;
+    /// Keeps finished moves out of the heat's score, which then shows as "-".
+    bool ScoreLock() const { return scoreLock_; }
+    void SetScoreLock(bool locked);
 
     int nHeat = 0;  ///< Heats finished.
     float heatTimeElapsed = 0;
@@ -98,7 +99,7 @@ public:
     bool onlyUploadOnWifi = true;
     std::vector<Recording> heatRecordings;
     bool processRecording = false;  ///< A finished heat's recording waits to be stored.
-    ScoreEvent playerBestMove;      ///< The largest single addition of the run.
+    ScoreEvent playerBestMove;      ///< The run's best graded move, with its multipliers.
 
     static GameplayManager* Instance() { return instance_; }
 
@@ -149,8 +150,12 @@ private:
         float speed = 0;
     };
 
+    /// How long the objectives show as a wave begins.
+    static constexpr float kObjectivesSeconds = 5;
+
     void TakeStageSettings();
     void SetupRenderTarget();
+    void MirrorCameras() const;
     /// Null without a hub.
     static LevelState* StageState();
 
@@ -162,6 +167,8 @@ private:
     void StepHeatTimer(float step);
     void EndHeat();
     void EndStage();
+    /// Keeps the stars met in this career run for good.
+    void CommitStars(LevelState& state);
     void LeaveStage();
     void StartRecordings(bool newHeat);
     void EndRecording();
@@ -186,6 +193,7 @@ private:
     WaveClock clock_;
     OpenTricks openTricks_;
     StarObjectives objectives_{std::span<const LevelStar>()};
+    bool scoreLock_ = false;
     float currentSlowMotion_ = 1;
     float targetSlowMotion_ = 1;
     float initialFixedTimestep_ = 0;

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/scene/Scenes.h"
 #include "run/ghost/PlaybackManager.h"
 #include "run/ghost/RecordManager.h"
 #include "run/ghost/ReplayBundle.h"
@@ -8,7 +7,6 @@
 #include "run/hub/GameManager.h"
 #include "run/spots/LevelInfo.h"
 #include "services/network/NetworkManager.h"
-#include "services/network/WifiHelper.h"
 
 namespace driftline {
 
@@ -59,18 +57,6 @@ void GameplayManager::Upload() {
         NetworkManager::Instance()->ConfirmAndRecordScore(hub.surfSpot, stageNumber, static_cast<int>(stageScore),
                                                           ReplayBundle::Write(heats));
     }
-}
-
-/// After the black fade of the stage's end.
-void GameplayManager::LeaveStage() {
-    if (processRecording) RecordHeat();
-    GameManager* hub = GameManager::Instance();
-    if (hub && spotData_) {
-        const bool uploads = hub->gameMode == GameMode::MULTIPLAYER || hub->isRecordingBuild;
-        if ((WifiHelper::isConnectedWifi() || !onlyUploadOnWifi) && uploads) Upload();
-        if (hub->gameMode != GameMode::QUICK_SURF) hub->enforcePanel = MenuPanel::STAGE_SELECT;
-    }
-    Scenes::Load("MenuScene");
 }
 
 }  // namespace driftline

@@ -37,7 +37,6 @@ void GameplayManager::AddScore(Score type, float) {
     }
     const ExecutedTrick& trick = openTricks_.Add(type, points, degrees, Time::Now());
     if (points > 0 && type != Score::Surfing) ui->ShowScoreUI(trick);
-    if (points > playerBestMove.score) playerBestMove = {RecordManager::GetTimestamp(), type, points};
     AddScore(openTricks_.VarietyBonus(), 1);
 }
 
@@ -49,18 +48,25 @@ void GameplayManager::FinishTrickForScore(Score moveType, MovePerformance movePe
     }
     trick->SetFinalScore(performanceMult, surfController->chainMultiplier);
     ui->EndScoreUI(*trick, movePerformance);
-    if (!scoreLock) {
+    if (!scoreLock_) {
         score += trick->score;
         totalScore += trick->score;
     }
     ui->UpdateTotalScore();
     PlayTrickSound(moveType, movePerformance);
     if (recorder) recorder->RecordScoreEvent(moveType, trick->score);
+    // Measured as the opponent's is, by whole graded moves, so that the results compare like with like.
+    if (trick->score > playerBestMove.score) playerBestMove = {RecordManager::GetTimestamp(), moveType, trick->score};
     if (!showtimeLock) AddShowtimePoints(trick->scoreForShowtime);
     if (LevelState* state = StageState()) {
         const bool moveMet = objectives_.EvaluateMove(*state, *trick, movePerformance, surfer->lastGrabType);
         if (moveMet | objectives_.EvaluateScore(*state, score)) ObjectiveMet();
     }
+}
+
+void GameplayManager::SetScoreLock(bool locked) {
+    scoreLock_ = locked;
+    ui->UpdateTotalScore();
 }
 
 bool GameplayManager::IsTutorialActive() const {

@@ -39,9 +39,13 @@ void GameplayManager::StartWave(bool newHeat) {
         if (newHeat) {
             heatTimeElapsed = 0;
             heatTimeRemaining = spotData_->heatTime;
+        }
+        // A lesson's wave keeps its size through restarts too, since its shape comes back with each of them.
+        if (lesson) {
+            water->pointSize = water->initialPointSize = lesson->pointSize;
+        } else if (newHeat) {
             DrawWaveSize();
         }
-        if (lesson) water->pointSize = water->initialPointSize = lesson->pointSize;
         water->mesh = nullptr;
         SurfCamera2::SetPipeCameraParameters(water->pointSize);
     } else {

@@ -18,6 +18,7 @@
 #include "run/spots/AllSpotsData.h"
 #include "run/spots/SpotsPresentation.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/network/NetworkManager.h"
 #include "services/sound/SoundManager.h"
 
 namespace driftline {
@@ -83,6 +84,7 @@ void GameManager::HandleSceneChanged(const std::string& sceneName) {
         gameScene = GameScene::MENU;
         Time::SetTargetFrameRate(kMenuFrameRate);
         hasShownRegisterPrompt_ = false;
+        if (NetworkManager* network = NetworkManager::Instance()) network->ClearMyLeaderboardsData();
         if (MenusUIManager* menus = GetMenusUI()) menus->UpdateTopBar();
         SaveSystem::Save(kMenuSaveDelay);
     } else {

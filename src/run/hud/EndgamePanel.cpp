@@ -1,4 +1,5 @@
 #include "run/hud/EndgamePanel.h"
+#include "run/hud/EndGamePanelAnimTriggers.h"
 
 #include <cmath>
 
@@ -46,6 +47,7 @@ void ShowZero(AnimatedCounterLabel& counter) {
 }  // namespace
 
 REGISTER_COMPONENT(EndgamePanel, HeatPanelAnimEnded, EndPanelAnimEnded, HidePanel, DebugEndGamePanel)
+REGISTER_COMPONENT(EndGamePanelAnimTriggers)
 
 std::string EndgamePanel::StageName() {
     return Hub().GetSurfSpotData()->spotName + " - " + Hub().GetCurrentLevelInfo().name;
@@ -125,22 +127,7 @@ Sequence EndgamePanel::AnimateEndGamePanelCR_Carreer(float totalScore) {
         starObjectives[i].objectiveLabel->color = objectiveColors.at(0);
     }
     co_await Wait::RealSeconds(1);
-
-    const std::vector<bool>& met = Hub().GetCurrentLevelState()->levelStarsTemp;
-    for (std::size_t i = 0; i < starObjectives.size() && i < met.size(); ++i) {
-        StarOjectiveUI& objective = starObjectives[i];
-        objective.starIcon->SetBool("Active", met[i]);
-        if (met[i]) {
-            co_await Wait::RealSeconds(0.2f);
-            objective.objectiveLabel->color = objectiveColors.at(1);
-            StartSequence(StrikeThroughCR(objective));
-            co_await Wait::RealSeconds(kStrikeSeconds);
-        } else {
-            objective.strikeThrough->SetActive(false);
-            objective.objectiveLabel->color = objectiveColors.at(0);
-            co_await Wait::RealSeconds(0.05f);
-        }
-    }
+    co_await StartSequence(MarkObjectivesCR());
     panelAnim->SetFloat("Stage", 2);
     co_await Wait::RealSeconds(1);
 
@@ -161,6 +148,25 @@ Sequence EndgamePanel::AnimateEndGamePanelCR_Carreer(float totalScore) {
     }
     co_await Wait::RealSeconds(1.5f);
     nextButton->interactable = true;
+}
+
+// Strikes through the objectives met in this run, one after the other.
+Sequence EndgamePanel::MarkObjectivesCR() {
+    const std::vector<bool>& met = Hub().GetCurrentLevelState()->levelStarsTemp;
+    for (std::size_t i = 0; i < starObjectives.size() && i < met.size(); ++i) {
+        StarOjectiveUI& objective = starObjectives[i];
+        objective.starIcon->SetBool("Active", met[i]);
+        if (met[i]) {
+            co_await Wait::RealSeconds(0.2f);
+            objective.objectiveLabel->color = objectiveColors.at(1);
+            StartSequence(StrikeThroughCR(objective));
+            co_await Wait::RealSeconds(kStrikeSeconds);
+        } else {
+            objective.strikeThrough->SetActive(false);
+            objective.objectiveLabel->color = objectiveColors.at(0);
+            co_await Wait::RealSeconds(0.05f);
+        }
+    }
 }
 
 // The line grows with game time: under a pause it waits.

@@ -90,7 +90,9 @@ private:
     Sequence AnimateEndGamePanelCR_Multiplayer(float totalScore);
     void ShowHeaders();
     void ShowWinner(float playerTotal, float opponentTotal);
+    Sequence MarkObjectivesCR();
     Sequence StrikeThroughCR(StarOjectiveUI& objective);
+    Sequence RollVersusHeatsCR();
     /// Rolls each finished heat's score in turn.
     Sequence RollHeatScoresCR(const std::vector<Ref<AnimatedCounterLabel>>& labels);
     void RollHighScore(AnimatedCounterLabel& label, float totalScore);

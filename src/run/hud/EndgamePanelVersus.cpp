@@ -81,19 +81,7 @@ Sequence EndgamePanel::AnimateEndGamePanelCR_Multiplayer(float totalScore) {
     panelAnim->SetInteger("Stage", 2);
     co_await Wait::RealSeconds(0.5f);
 
-    const GameplayManager& run = *GameplayManager::Instance();
-    for (int heat = 0; heat < kHeatsPerStage; ++heat) {
-        if (static_cast<size_t>(heat) < MP_endGameScoresP1.size()) {
-            MP_endGameScoresP1[heat]->Animate(0, Floor(run.heatScores[heat]), kScoreFormat);
-        }
-        if (static_cast<size_t>(heat) < MP_endGameScoresP2.size()) {
-            MP_endGameScoresP2[heat]->Animate(0, Floor(Hub().GetOpponentHeatScore(heat, GameManager::kWholeHeat)),
-                                              kScoreFormat);
-        }
-        co_await Wait::RealSeconds(0.5f);
-        panelAnim->SetInteger("Stage", 3 + heat);
-        co_await Wait::RealSeconds(0.5f);
-    }
+    co_await StartSequence(RollVersusHeatsCR());
 
     // Only the player's dropped heat is marked, never the opponent's.
     if (removedHeat >= 0 && static_cast<size_t>(removedHeat) < MP_endGameScoresP1.size()) {
@@ -122,6 +110,23 @@ Sequence EndgamePanel::AnimateEndGamePanelCR_Multiplayer(float totalScore) {
     panelAnim->SetInteger("Stage", 7);
     co_await Wait::RealSeconds(1);
     MP_nextButton->interactable = true;
+}
+
+// Each heat of both sides, side by side.
+Sequence EndgamePanel::RollVersusHeatsCR() {
+    const GameplayManager& run = *GameplayManager::Instance();
+    for (int heat = 0; heat < kHeatsPerStage; ++heat) {
+        if (static_cast<size_t>(heat) < MP_endGameScoresP1.size()) {
+            MP_endGameScoresP1[heat]->Animate(0, Floor(run.heatScores[heat]), kScoreFormat);
+        }
+        if (static_cast<size_t>(heat) < MP_endGameScoresP2.size()) {
+            MP_endGameScoresP2[heat]->Animate(0, Floor(Hub().GetOpponentHeatScore(heat, GameManager::kWholeHeat)),
+                                              kScoreFormat);
+        }
+        co_await Wait::RealSeconds(0.5f);
+        panelAnim->SetInteger("Stage", 3 + heat);
+        co_await Wait::RealSeconds(0.5f);
+    }
 }
 
 // A tie loses.

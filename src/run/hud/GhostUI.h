@@ -6,7 +6,7 @@ namespace driftline {
 
 class TextLabel;
 
-/// The opponent's name, floating over their ghost and turned to the camera.
+/// The opponent's name, floating over their ghost, turned to the camera and as large on screen however far away.
 class GhostUI : public Component {
 public:
     Ref<TextLabel> playerName;
@@ -14,6 +14,9 @@ public:
 
     void OnStart() override;
     void OnLateFrame() override;
+
+private:
+    Vector3 authoredScale_{1};
 };
 
 }  // namespace driftline

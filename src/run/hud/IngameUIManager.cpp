@@ -74,6 +74,8 @@ void IngameUIManager::OnFrame() {
     }
     const int seconds = static_cast<int>(std::max(Run().heatTimeRemaining, 0.0f));
     timeText->text = Run().timeLock ? "--:--" : fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    // Once time is up the surfer rides out the wave alone.
+    if (touchHints) touchHints->SetActive(Run().heatTimeRemaining > 0);
     UpdateOpponentScore();
 }
 
@@ -86,7 +88,7 @@ void IngameUIManager::OnLateFrame() {
 }
 
 void IngameUIManager::UpdateTotalScore() {
-    if (Run().scoreLock) {
+    if (Run().ScoreLock()) {
         scoreCounter->text->text = "-";
     } else {
         StartSequence(UpdateScoreDelayedCR());
@@ -165,7 +167,7 @@ void IngameUIManager::Continue(EndgamePanel& panel) {
     panel.HidePanel();
     ShowEndgameElements(true);
     shownScore_ = 0;
-    scoreCounter->text->text = Run().scoreLock ? "-" : "0";
+    scoreCounter->text->text = Run().ScoreLock() ? "-" : "0";
     heatCounterLabel->text = fmt::format("Heat {}/{}", std::min(Run().nHeat + 1, kHeatsPerStage), kHeatsPerStage);
 }
 

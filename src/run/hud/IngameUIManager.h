@@ -51,6 +51,7 @@ public:
     Ref<SceneObject> opponentDataContainer;
     Ref<TextLabel> opponentNameLabel, opponentScoreLabel;
     std::vector<Ref<SceneObject>> endGameHideElements;
+    Ref<SceneObject> touchHints;  ///< Reminders of how to steer, shown only while the heat clock runs.
 
     static IngameUIManager* Instance() { return instance_.Get(); }
 
@@ -99,7 +100,7 @@ public:
             multiplierFill, showTimeIdle_Fill, showTimeActive_Fill, swivelHint, aerialPivot, aerialJoy, aerialTail,
             grabUIAnimator, worldTextTemplate, worldTextContainer, chainPos, pipeUIContainer, pipeCursor,
             tapToPipeButton, tapToExitPipeButton, pipeRotationLimits, endHeatPanel, endGamePanel, endGameHideElements,
-            opponentDataContainer, opponentNameLabel, opponentScoreLabel)
+            opponentDataContainer, opponentNameLabel, opponentScoreLabel, touchHints)
 
 private:
     Sequence HideSpotNameCR();

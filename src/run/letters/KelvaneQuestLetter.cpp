@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Scenes.h"
@@ -41,6 +42,12 @@ void KelvaneQuestLetter::OnDestroy() {
 
 void KelvaneQuestLetter::OnFrame() {
     if (wave) Object().SetPosition(wave->GetCrest(waveT) + Vector3(0, airHeight, 0));
+    // The glyph reads from its +z side, so it turns that side to the camera, about the vertical only.
+    if (const Camera* camera = Camera::Main()) {
+        Vector3 toCamera = camera->Object().Position() - Object().Position();
+        toCamera.y = 0;
+        if (glm::length(toCamera) > 0) Object().SetRotation(LookRotation(toCamera, kUp));
+    }
 }
 
 void KelvaneQuestLetter::Caught(Collider& other) {

@@ -53,7 +53,8 @@ void SpotsPresentation::EnterMenu() {
 
     MenusUIManager* menus = MenusUIManager::Instance();
     const NetworkManager* network = NetworkManager::Instance();
-    if (network && network->IsLogged()) {
+    // Offline play goes on as well: a covered menu would have no way out.
+    if (network && (network->IsLogged() || NetworkManager::IsPlayingOffline())) {
         if (CharacterVisuals* surfer = hub.GetSurfer()) surfer->BuildChar(false);
         if (menus) {
             menus->FadeFader(MenusUIManager::FadeType::OUT, kFaderSeconds);

@@ -3,6 +3,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/Service.h"
+#include "engine/platform/Device.h"
 #include "frontend/menu/MenusUIManager.h"
 #include "run/hub/GameManager.h"
 #include "run/spots/SurfSpotData.h"
@@ -64,11 +66,16 @@ void AnalyticsManager::RegisterWebsiteVisit(const std::string& url) {
 void AnalyticsManager::RegisterLoading(const std::string& type, float time) {
     utsname machine{};
     uname(&machine);
+    const Device& device = Service<Device>();
     Send("Loading", {{"type", type},
                      {"duration", time},
                      {"device", std::string(machine.nodename)},
                      {"model", std::string(machine.machine)},
-                     {"graphicsType", "OpenGLES3"s},
+                     {"graphicsDevice", device.graphicsDeviceName},
+                     {"graphicsType", device.graphicsDeviceType},
+                     {"graphicsVendor", device.graphicsDeviceVendor},
+                     // OpenGL ES has no way to ask for the size of the graphics memory.
+                     {"graphicsMemorySize", 0},
                      {"OS", std::string(machine.sysname) + " " + machine.release},
                      {"processor", static_cast<int>(std::thread::hardware_concurrency())},
                      {"processorType", std::string(machine.machine)}});

@@ -120,7 +120,9 @@ void NetworkManager::RegisterEmailPassword(const std::string& newEmail, const st
 void NetworkManager::NetworkError(NetworkContext context, NetworkState state, const std::string& description,
                                   bool mayRegister) {
     if (context == NetworkContext::Login && state != NetworkState::LoginError_BadCredentials) {
-        if (state == NetworkState::LoginError_Unknown && autoRegister && mayRegister) return RegisterEmail();
+        if (state == NetworkState::LoginError_Unknown && autoRegister && mayRegister) {
+            return emailLogin ? RegisterEmail() : RegisterUsernamePassword();
+        }
         RetryLoginLater();
     }
     Log::Error("Network Error ({}.{}): {}", EnumName(context), EnumName(state), description);
@@ -176,14 +178,17 @@ void NetworkManager::SafePurchaseItem(const std::string& itemName, PurchaseCallb
     if (lockPurchase_) return callback(PurchaseError::Processing);
     const EquipData* item = Hub().gearData->GetItem(itemName);
     if (!item) return callback(PurchaseError::UnknownItem);
+    GetAndCheckRemote(*item, LockPurchase(callback));
+}
 
-    const auto checkAndBuy = [this, itemName, price = item->price, report = LockPurchase(callback)](bool refreshed) {
-        if (!refreshed) return report(PurchaseError::ServerError);
+void NetworkManager::GetAndCheckRemote(const EquipData& item, PurchaseCallback callback) {
+    const auto checkAndBuy = [this, itemName = item.gearName, price = item.price, callback](bool refreshed) {
+        if (!refreshed) return callback(PurchaseError::ServerError);
         if (GameManager::GetCoins() < price) {
             Log::Info("Coins = {} / ItemPrice = {}", GameManager::GetCoins(), price);
-            return report(PurchaseError::NotEnoughCoins);
+            return callback(PurchaseError::NotEnoughCoins);
         }
-        HasItem(itemName) ? report(PurchaseError::AlreadyHave) : PurchaseItem(itemName, report, false);
+        HasItem(itemName) ? callback(PurchaseError::AlreadyHave) : PurchaseItem(itemName, callback, false);
     };
     UpdateInventory({this, checkAndBuy});
 }

@@ -16,6 +16,7 @@
 
 namespace driftline {
 
+struct EquipData;
 class GameManager;
 class RecordingData;
 
@@ -96,6 +97,8 @@ public:
     /// These two answer `Processing` while either is under way.
     void SafeReward(const std::string& itemName, PurchaseCallback callback);
     void SafePurchaseItem(const std::string& itemName, PurchaseCallback callback);
+    /// Buys the item once the balance and inventory are read again, unless it is owned or too dear.
+    void GetAndCheckRemote(const EquipData& item, PurchaseCallback callback);
     bool HasItem(const std::string& itemName) const;
     /// Grants 200 coins, which fly to the coin bar.
     void DebugAddCoins();
@@ -130,6 +133,8 @@ public:
 
     /// A stored "FacebookLink" of 1 asks for the Facebook way.
     bool fbLoginEnabled = true;
+    /// The registration that replaces a failed login is by e-mail, not by user name.
+    bool emailLogin = true;
     /// A login that fails for an unknown reason registers instead of trying again.
     bool autoRegister = true;
     /// Keeps the three values below instead of reading the stored ones.
@@ -143,7 +148,7 @@ public:
     std::vector<ShopProduct> shopProducts;
     Ref<SceneObject> registrationWizard;  ///< Carries the `UINetworkEventConsumer`; else the menus are asked.
     Ref<TextLabel> playerNameText;        ///< Shows `displayName`, if there is one.
-    REFLECT(NetworkManager, fbLoginEnabled, autoRegister, overrideCredentials, username, email, password,
+    REFLECT(NetworkManager, fbLoginEnabled, emailLogin, autoRegister, overrideCredentials, username, email, password,
             allowOfflinePlay, forceReplayUpload, shopProducts, registrationWizard, playerNameText)
 
     std::string displayName;

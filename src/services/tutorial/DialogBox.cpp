@@ -9,7 +9,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Template.h"
 #include "framework/input/QKTouchInputManager.h"
 #include "services/tutorial/TutorialManager.h"
 

@@ -85,7 +85,7 @@ void TutorialEvent::ApplyLocks(bool atStart) const {
         if (atStart ? UnlocksAtStart(state) : UnlocksAtDismissal(state)) set(false);
     };
     apply(timeLock, [run](bool on) { run->timeLock = on; });
-    apply(scoreLock, [run](bool on) { run->scoreLock = on; });
+    apply(scoreLock, [run](bool on) { run->SetScoreLock(on); });
     apply(showtimeLock, [run](bool on) { run->showtimeLock = on; });
     if (SurfControllerNew* controller = RunController(*run)) {
         apply(jumpLock, [controller](bool on) { controller->SetJumpLock(on); });

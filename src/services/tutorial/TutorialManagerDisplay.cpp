@@ -22,12 +22,14 @@ void TutorialManager::_DisplayText(const std::vector<std::string>& texts, const 
     dialogBox->keepLast = keepLast;
     dialogBox->SetImage(helperImage);
     dialogBox->Say(texts);
-    // The marker's anchors come along, so that a guide can stand at the top of a screen of any height.
+    // The marker's anchors come along, so that a guide can stand at the top of a screen of any height, and its size,
+    // so that beside the menus' buttons it keeps clear of them.
     if (RectTransform* box = position ? dialogBox->GetComponent<RectTransform>() : nullptr) {
         box->anchorMin = position->anchorMin;
         box->anchorMax = position->anchorMax;
         box->pivot = position->pivot;
         box->anchoredPosition = position->anchoredPosition;
+        box->sizeDelta = position->sizeDelta;
     }
 }
 

@@ -16,6 +16,7 @@ constexpr float kCutbackBoostSeconds = 1;
 constexpr float kTubeBoostSeconds = 4;
 constexpr float kFarthestIdleLane = 13;
 constexpr float kDropInSpeed = 3;
+constexpr float kFullPowerInPocket = 0.25f;  ///< Of the way from the sweet spot's front edge to its centre.
 
 // Seconds out of balance.
 constexpr float kWobbleAfter = 0.1f;
@@ -52,7 +53,7 @@ void SurfControllerNew::UpdateSpeed() {
         if (!ShouldPassivelyLooseSpeed()) RelaxSpeed();
     }
     speed.loseSpeedForce = MoveTowards(speed.loseSpeedForce, 0, kBrakeRelaxRate * step);
-    waveTSpeed = Clamp(waveTSpeed, speed.maxSpeedDecayRateWorkingValue, speed.maxSpeedGainRateWorkingValue);
+    waveTSpeed = Clamp(waveTSpeed, speed.maxSpeedDecayRateWorkingValue, SpeedCeiling());
 
     // The tube spits the surfer out.
     if (Time::Now() - surfer->tube.pipeExitTime < kTubeBoostSeconds) {
@@ -60,6 +61,18 @@ void SurfControllerNew::UpdateSpeed() {
         waveTSpeed = std::max(waveTSpeed, 0.0f) + speedGainRate * 80 * step;
     }
     surfer->InfluenceForwardSpeed(waveTSpeed);
+}
+
+/// Carving gains speed faster than the break peels, so on its own it would carry the surfer out onto the flat
+/// shoulder and leave him there. Toward the front of the pocket the wave has less to give: the ceiling falls away to
+/// nothing at the sweet spot's front edge, and the surfer settles in the pocket however hard he carves.
+float SurfControllerNew::SpeedCeiling() const {
+    const Vector3 pocket = surfer->GetSweetSpotValues();
+    if (pocket.y <= pocket.x || surfer->surfMode != SurfMode::Surfing || surfer->IsTakingOff()) {
+        return speed.maxSpeedGainRateWorkingValue;
+    }
+    const float power = Clamp01(InverseLerp(pocket.x, Lerp(pocket.x, pocket.y, kFullPowerInPocket), surfer->waveT));
+    return std::max(speed.maxSpeedGainRateWorkingValue * power, speed.maxSpeedDecayRateWorkingValue);
 }
 
 /// Turning while facing along the wave gains speed; turning while facing the curl loses it.

@@ -114,6 +114,7 @@ private:
     void EndCutback();
 
     void UpdateSpeed();
+    float SpeedCeiling() const;
     void Carve();
     void Coast();
     void PushThroughTakeOff();

@@ -37,6 +37,9 @@ void DoSurf::OnStart() {
 }
 
 Sequence DoSurf::StandUpCR() {
+    // The avatar builds its look at its own start and gives its animator the controller again a frame later.
+    do co_await Wait::Frame();
+    while (!animator_->Controller());
     animator_->SetTrigger("LieOnBoard");
     co_await Wait::Seconds(0.1f);
     animator_->SetTrigger("Surf");
@@ -69,7 +72,7 @@ void DoSurf::DrawGizmos() {
 }
 
 Sequence AnimationTest::TestCR() {
-    const Ref<Animator> animator = GetComponent<Animator>();
+    const Ref<Animator> animator = GetComponentInChildren<Animator>();
     if (!animator->CurrentState().IsName("SurfingBlend")) {
         for (const char* name : {"Leans", "Turns", "SurfStance", "isMale"}) animator->SetFloat(name, 0);
         animator->SetTrigger("LieOnBoard");

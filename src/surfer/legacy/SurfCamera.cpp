@@ -4,13 +4,14 @@
 #include "engine/core/Time.h"
 #include "engine/math/Noise.h"
 #include "engine/scene/RegisterComponent.h"
+#include "engine/scene/Scenes.h"
 #include "framework/math/MathHelpers.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/host/RunHost.h"
 
 namespace driftline {
 
-REGISTER_COMPONENT(SurfCamera)
+REGISTER_COMPONENT(SurfCamera, SwitchMode, Shake)
 
 void SurfCamera::OnStart() {
     instance_ = this;
@@ -29,9 +30,11 @@ void SurfCamera::ChangeMode(Mode mode) {
     startTime_ = Time::Now();
     unscaledStartTime_ = Time::UnscaledNow();
     start_ = {Object().Position(), Object().Rotation()};
-    if (std::exchange(mode_, mode) == Mode::Trick) surfer->Run().SetSlowMotion(1);
-    if (mode == Mode::Trick && allowSlowMotion_ && Random::Value() <= slowMotionProbability) {
-        surfer->Run().SetSlowMotion(slowMotion);
+    // Outside a run there is no clock to slow.
+    RunHost* run = Scenes::FindComponent<RunHost>();
+    if (std::exchange(mode_, mode) == Mode::Trick && run) run->SetSlowMotion(1);
+    if (mode == Mode::Trick && allowSlowMotion_ && Random::Value() <= slowMotionProbability && run) {
+        run->SetSlowMotion(slowMotion);
     }
 }
 

@@ -8,6 +8,7 @@ namespace driftline {
 class SurfCamera : public PositionLock {
 public:
     enum class Mode { Follow, PanUp, Trick, Celebrate };
+    REFLECT_NESTED_ENUM(Mode, Follow, PanUp, Trick, Celebrate)
 
     Ref<SceneObject> initialPosition;
     float transitionTime = 0.5f;
@@ -25,6 +26,9 @@ public:
     /// `allowSlowMotion` applies from the next change on.
     static void SetMode(Mode mode, bool allowSlowMotion = true);
     static void ShakeCamera(float strength, float time);
+    // The same for buttons, which pass one argument.
+    void SwitchMode(Mode mode) { SetMode(mode); }
+    void Shake(float strength) { ShakeCamera(strength, 1); }
 
     void OnStart() override;
 

@@ -6,7 +6,16 @@
 
 namespace driftline {
 
-REGISTER_COMPONENT(SurfController)
+namespace {
+
+// Only the one-argument turn can be bound to a button.
+constexpr void (SurfController::*kTurn)(float) = &SurfController::RotateSurfer;
+
+}  // namespace
+
+static const bool kIsRegisteredSurfController = detail::RegisterComponent<SurfController>(
+    "SurfController", {{"RotateSurfer", detail::BindOperation<SurfController>(kTurn)},
+                       {"AccelerateSurfer", detail::BindOperation<SurfController>(&SurfController::AccelerateSurfer)}});
 
 void SurfController::RotateSurfer(float angle, float invertDirectionCancelFactor) {
     if (rotationSpeed_ * angle < 0) rotationSpeed_ *= invertDirectionCancelFactor;

@@ -12,8 +12,9 @@ public:
     float maxRotation = 60;
     float rotationDrag = 0.8f;  ///< Per step.
 
+    void RotateSurfer(float angle) { RotateSurfer(angle, 1); }
     /// Input against the current turn first scales that by `invertDirectionCancelFactor`.
-    void RotateSurfer(float angle, float invertDirectionCancelFactor = 1);
+    void RotateSurfer(float angle, float invertDirectionCancelFactor);
     void AccelerateSurfer(float factor);
 
     void OnStep() override;

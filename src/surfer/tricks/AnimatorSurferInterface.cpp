@@ -7,6 +7,10 @@ namespace driftline {
 
 REGISTER_COMPONENT(AnimatorSurferInterface)
 
+void AnimatorSurferInterface::OnCreate() {
+    surfer_ = GetComponentInParent<Surfer>();
+}
+
 void AnimatorSurferInterface::ResetInterface() {
     animationEnd = manualRotationX = manualRotationY = manualRotationZ = false;
     rotation = Vector3(0);

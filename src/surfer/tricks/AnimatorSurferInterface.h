@@ -19,6 +19,7 @@ public:
 
     void ResetInterface();
 
+    void OnCreate() override;
     void OnStep() override;
 
     REFLECT(AnimatorSurferInterface, rotation, manualRotationX, manualRotationY, manualRotationZ, desiredForward,

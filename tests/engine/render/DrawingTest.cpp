@@ -30,11 +30,13 @@ protected:
                                  z, shader, color, more));
     }
 
-    Vector3 CenterPixel() {
+    /// Of the middle row.
+    Vector3 PixelAt(int column) {
         const Picture picture = renderer.Device().Read(renderer.Draw(kSide, kSide));
-        const std::uint8_t* pixel = &picture.rgba[4 * (kSide * kSide / 2 + kSide / 2)];
+        const std::uint8_t* pixel = &picture.rgba[4 * (kSide * kSide / 2 + column)];
         return Vector3(pixel[0], pixel[1], pixel[2]) / 255.0f;
     }
+    Vector3 CenterPixel() { return PixelAt(kSide / 2); }
 
     FrameRenderer renderer{Antialiasing::Off};
 };
@@ -54,6 +56,22 @@ TEST_F(DrawingTest, AStencilTestPassesOnlyWhereItWasWritten) {
     EXPECT_THAT(CenterPixel(), IsNear(Vector3(0), 0.02f));
     Wall(5, "Standard With Stencil", "#0000FF", R"(, "floats": {"_StencilRef": 1, "_StencilPass": 2})");
     EXPECT_THAT(CenterPixel(), IsNear(Vector3(1, 0, 0), 0.02f));
+}
+
+TEST_F(DrawingTest, AMirroredCameraFlipsThePictureLeftToRightAndKeepsItsFrontFaces) {
+    // A unit square left of the middle, 5 units ahead.
+    Build(R"({"position": [-1, 0, 5], "MeshFilter": {"mesh": "builtin/quad"},
+              "MeshRenderer": {"materials": [{"shader": "Standard", "colors": {"_EmissionColor": "#FF0000"}}]}})");
+    Camera& camera = *Scenes::FindComponent<Camera>();
+    const float across = camera.WorldToViewportPoint({-1, 0, 5}).x;
+    const int left = static_cast<int>(across * kSide), right = kSide - 1 - left;
+    ASSERT_LT(left, kSide / 2 - 1);
+    EXPECT_THAT(PixelAt(left), IsNear(Vector3(1, 0, 0), 0.02f));
+    EXPECT_THAT(PixelAt(right), IsNear(Vector3(0), 0.02f));
+    camera.mirrored = true;
+    EXPECT_THAT(PixelAt(left), IsNear(Vector3(0), 0.02f));
+    EXPECT_THAT(PixelAt(right), IsNear(Vector3(1, 0, 0), 0.02f));
+    EXPECT_EQ(camera.WorldToViewportPoint({-1, 0, 5}).x, across) << "screen points are those of the unflipped picture";
 }
 
 TEST_F(DrawingTest, EveryShippedShaderBuilds) {

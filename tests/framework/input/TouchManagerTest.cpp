@@ -1,3 +1,5 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "framework/input/QKTouchInputManager.h"
 #include "support/EngineTest.h"
 
@@ -52,6 +54,23 @@ TEST_F(TouchManagerTest, TheInterfaceKeepsItsFingersAndALostEndCancels) {
     EXPECT_THAT(ended, ElementsAre(std::pair(TouchPhase::Canceled, TouchType::DRAG)));
     RunFrames();
     EXPECT_TRUE(manager.touches.empty());
+}
+
+TEST_F(TouchManagerTest, FindsWhatLiesUnderTheFirstFingerAndWhereItMeetsAPlane) {
+    const Camera& camera = *Build(R"({"Camera": {}})").GetComponent<Camera>();
+    const SceneObject& ball = Build(R"({"position": [0, 0, 5], "Collider": {"radius": 1}})");
+    const Vector2 middle = Vector2(Screen::Size()) / 2.0f;
+    EXPECT_THAT(QKTouchInputManager::GetWorldPositionOnPlane({middle, 0}, 10, camera),
+                IsNear(Vector3(0, 0, 10), 1e-3f));
+    EXPECT_TRUE(manager.GetObjectsUnderTouch(camera).empty());
+
+    Input::PressFinger(0, middle);
+    RunFrames();
+    EXPECT_THAT(manager.GetObjectsUnderTouch(camera), ElementsAre(&ball));
+    EXPECT_FALSE(manager.IsTap());
+    Input::ReleaseFinger(0);
+    RunFrames();
+    EXPECT_TRUE(manager.IsTap());
 }
 
 }  // namespace

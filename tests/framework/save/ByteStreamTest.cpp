@@ -28,6 +28,23 @@ TEST_F(ByteStreamTest, TextIsAsciiAndAShortReadIsAnError) {
     EXPECT_THROW(ReadInt(stream), StreamError);
 }
 
+TEST_F(ByteStreamTest, VectorsAndArraysAreTheirFloatsInOrderAndCopyOnwardWhole) {
+    MemoryStream stream;
+    Write(stream, Vector4(1, 2, 3, 4));
+    Write(stream, Quaternion(4, 1, 2, 3));  // w first
+    const float samples[] = {0.5f, -2};
+    Write(stream, std::span<const float>(samples));
+    stream.Seek(0);
+    EXPECT_EQ(ReadVector4(stream), Vector4(1, 2, 3, 4));
+    EXPECT_EQ(ReadVector4(stream), Vector4(1, 2, 3, 4));
+    EXPECT_EQ(ReadInt(stream), 2);
+    MemoryStream copy;
+    EXPECT_EQ(CopyTo(stream, copy), 8);
+    copy.Seek(0);
+    EXPECT_EQ(ReadFloat(copy), 0.5f);
+    EXPECT_EQ(ReadFloat(copy), -2);
+}
+
 TEST_F(ByteStreamTest, XzAndOurDecoderBothReadWhatIsCompressed) {
     for (const MemoryStream& stream : {Sample(0), Sample(20000)}) {
         const Bytes packed = Compress(stream);

@@ -1,10 +1,12 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/ui/ActiveButton.h"
 #include "framework/ui/AnimatedCounterLabel.h"
 #include "framework/ui/AnimatedGradientLabel.h"
+#include "framework/ui/GraphicOpacityExtension.h"
 #include "framework/ui/QKSnapScrollView.h"
 #include "framework/ui/TabGroup.h"
 #include "support/CanvasTest.h"
@@ -77,6 +79,16 @@ TEST_F(WidgetsTest, APulseStartsAgainAfterItsLabelWasDeactivated) {
     EXPECT_FALSE(pulse.text->Characters()[1].cornerColors);
 }
 
+TEST_F(WidgetsTest, OpacityIsClampedAndReachesEveryGraphicBelow) {
+    Show(R"({"name": "Card", "Image": {"color": [1, 0.5, 0, 0.2]}, "children": [
+             {"name": "Title", "TextLabel": {"text": "Hi"}}, {"name": "Mark", "SpriteRenderer": {}}]})");
+    GraphicOpacityExtension::SetAllChildsOpacity(Get<Image>("Card"), 1.5f);
+    EXPECT_EQ(Get<Image>("Card").color, Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(GraphicOpacityExtension::GetOpacity(Get<TextLabel>("Title")), 1);
+    GraphicOpacityExtension::SetOpacity(Get<SpriteRenderer>("Mark"), -1);
+    EXPECT_EQ(Get<SpriteRenderer>("Mark").color.a, 0);
+}
+
 TEST_F(WidgetsTest, ASnapViewFollowsTheSelection) {
     Show(R"({"template": "templates/ui/scroll_view", "RectTransform": {"size": [400, 100]},
              "QKSnapScrollView": {"shouldSnap": true},
@@ -105,6 +117,27 @@ TEST_F(WidgetsTest, TheGalleryAnswersFingers) {
     const Rect track = Box("Slider");
     Swipe(track.Center(), {track.x + track.width / 4, 0});
     EXPECT_NEAR(Get<Slider>("Slider").value, 0.25f, 0.001f);
+}
+
+TEST_F(WidgetsTest, TheGalleryKeepsTheKeyboardsChoiceInView) {
+    LoadScene("dev/widgets");
+    RunSeconds(0.6f);
+    screen = Scenes::FindComponent<Canvas>()->Object();
+    EXPECT_NE(Scenes::FindComponent<QKUIManager>(), nullptr);
+    QKBaseUI& controls = Get<QKBaseUI>("Controls");
+    const SceneObject& cells = Named("Content");
+    const Selectable* last = cells.Child(cells.ChildCount() - 1).GetComponent<Selectable>();
+    bool controlWasSelected = false;
+    for (int press = 0; press < 40 && EventSystem::Current().Selected() != last; ++press) {
+        Press(Key::Tab);
+        controlWasSelected = controlWasSelected || controls.IsChildSelected();
+    }
+    ASSERT_EQ(EventSystem::Current().Selected(), last);
+    EXPECT_TRUE(controlWasSelected);
+    EXPECT_FALSE(controls.IsChildSelected());
+    const Rect cell = last->Rectangle().ScreenRect();
+    EXPECT_GE(cell.y, Box("Viewport").y - 0.01f);
+    EXPECT_LE(cell.Max().y, Box("Viewport").Max().y + 0.01f);
 }
 
 }  // namespace

@@ -45,6 +45,27 @@ TEST_F(StageSelectionTest, PlacesAreWhereTheyAreOnEarth) {
     EXPECT_NEAR(Globe::SurfacePoint(-38.37f, 144.28f).y, 0.5f * std::sin(glm::radians(-38.37f)), 1e-5f);
 }
 
+// The character's fade called back into a closed screen, which asked for a sequence on an inactive object.
+TEST_F(StageSelectionTest, LeavingBeforeTheCharacterHasFadedStartsNothing) {
+    OpenMainMenu();
+    Tap({"CareerButton"});
+    Tap({"BackButton"});
+    pilot->RunSeconds(1);
+    EXPECT_EQ(Menus().CurrentPanel(), MAIN_MENU);
+    EXPECT_FALSE(pilot->log.Contains("can't start on the inactive object"));
+}
+
+TEST_F(StageSelectionTest, AGlobeHiddenForAMomentStillFacesTheSpotChosenMeanwhile) {
+    OpenStageList("Snapper Rocks", 0);
+    TheGlobe().Object().SetActive(false);
+    Hub().SetSelectedSpot("Hossegor");
+    TheGlobe().GoToSpot(SurfSportToEnum("Hossegor"));
+    TheGlobe().Object().SetActive(true);
+    pilot->RunFrames(1);
+    EXPECT_NEAR(glm::distance(SelectedMarkerDirection(), Vector3(0, 0, 1)), 0, 1e-3f);
+    EXPECT_FALSE(pilot->log.Contains("can't start on the inactive object"));
+}
+
 TEST_F(StageSelectionTest, OpeningTurnsTheSelectedSpotToTheCameraAndOpensItsCell) {
     OpenStageList("Snapper Rocks", 0);
     EXPECT_NEAR(glm::distance(SelectedMarkerDirection(), Vector3(0, 0, 1)), 0, 1e-3f);
@@ -66,6 +87,8 @@ TEST_F(StageSelectionTest, ASpotFarDownTheListIsScrolledToBeforeItsCellIsOpened)
     OpenStageList("Teahupoo", 80);
     const StageCell* cell = List().GetCellForDataIndex(14);
     ASSERT_TRUE(cell);
+    { const Rect c = List().vp->CanvasRect(); const Rect r = cell->GetComponent<RectTransform>()->CanvasRect();
+      fmt::print("VP {} {} {} {} CELL {} {} {} {} pending {}\n", c.x, c.y, c.width, c.height, r.x, r.y, r.width, r.height, cell->shouldUnlockAnimWhenVisible); }
     EXPECT_TRUE(cell->IsOpen());
     EXPECT_NEAR(glm::distance(SelectedMarkerDirection(), Vector3(0, 0, 1)), 0, 1e-3f);
 }
@@ -101,6 +124,26 @@ TEST_F(StageSelectionTest, ARecycledCellShowsOnlyItsOwnSpotsLock) {
         }
     }
     EXPECT_TRUE(Hub().GetSpotState("Bells Beach")->hasShownStageUnlockAnim);
+}
+
+// The padlock of a spot that the last run opened springs open once its cell is in sight: at once for the spot after
+// the one shown, and for the last spot once the list is scrolled down to it.
+TEST_F(StageSelectionTest, WhatTheLastRunOpenedSpringsOpenOnceItIsInSight) {
+    for (const auto& [spot, name, index] : {std::tuple{"trestles", "Trestles", 1}, {"teahupoo", "Snapper Rocks", 14}}) {
+        const int needed = Assets::Load<SurfSpotData>(std::string("data/spots/") + spot)->levels.front().starsToUnlockLevel;
+        OpenStageList(name, needed, needed - 1);
+        pilot->RunSeconds(2);
+        if (!List().GetCellForDataIndex(index)) {
+            List().content->anchoredPosition.y = List().content->Size().y - List().vp->Size().y;
+            pilot->RunSeconds(2);
+        }
+        const StageCell* cell = List().GetCellForDataIndex(index);
+        ASSERT_TRUE(cell) << spot;
+        EXPECT_FALSE(cell->anim->GetBool("Locked")) << spot;
+        EXPECT_FALSE(cell->Object().Find("Mask/Lock")->IsActiveSelf()) << spot;
+        Tap({"BackButton"});
+        pilot->RunSeconds(1);
+    }
 }
 
 TEST_F(StageSelectionTest, WhatTheLastRunOpenedLosesItsPadlockOnceAndForAll) {

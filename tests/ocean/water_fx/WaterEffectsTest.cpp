@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshFilter.h"
 #include "ocean/water_fx/FoamCylinder.h"
 #include "ocean/water_fx/FoamFan.h"
@@ -69,6 +70,18 @@ TEST_F(WaterEffectsTest, TubeSegmentsShareRingsAndFaceOutward) {
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         EXPECT_GT(Dot(mesh.normals[i], mesh.vertices[i] - Vector3(0, 0, 2)), 0) << i;
     }
+
+    // Rebuilt every frame: the triangles follow a change of layout, and stay when only the points move.
+    auto& tube = *object.GetComponent<FoamCylinder>();
+    tube.points[2].position = {1, 0, 4};
+    tube.GenerateGeometry();
+    EXPECT_EQ(object.GetComponent<MeshFilter>()->mesh->triangles, mesh.triangles);
+    tube.radialDivisions = 6;
+    tube.GenerateGeometry();
+    const Mesh& fewer = *object.GetComponent<MeshFilter>()->mesh;
+    EXPECT_EQ(fewer.vertices.size(), 20u);
+    EXPECT_EQ(fewer.triangles.size(), 36u * 3);
+    EXPECT_EQ(*std::ranges::max_element(fewer.triangles), 19u);
 }
 
 TEST_F(WaterEffectsTest, RippleTimerThatLandsOnZeroThrowsOneRing) {
@@ -81,6 +94,32 @@ TEST_F(WaterEffectsTest, RippleTimerThatLandsOnZeroThrowsOneRing) {
     Time::SetScale(1);
     RunSeconds(2);
     EXPECT_FALSE(watched);
+}
+
+TEST_F(WaterEffectsTest, TheEffectsSceneRunsEveryEffectAndHarness) {
+    LoadScene("dev/water_effects");
+    RunFrames();
+    const auto find = [](std::string_view name) {
+        SceneObject* found = Scenes::FindObject(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found ? found : &Scenes::Root();
+    };
+    const Vector3 carverStart = find("Carver")->Position();
+    const float gridStart = find("Grid")->GetComponent<MeshFilter>()->mesh->vertices[1].x;
+    const Ref<SceneObject> splash = find("Splash");
+    RunSeconds(1);
+    EXPECT_GT(splash->LocalScale().x, 1);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(splash);
+
+    const SceneObject& fan = *find("RailFan");
+    EXPECT_GT(Distance(fan.Position(), carverStart), 1);
+    ASSERT_GT(fan.ChildCount(), 0);
+    EXPECT_THAT(fan.Child(0).Position(), IsNear(Vector3(0), 1e-5f));  // Its spray mesh is in world space.
+    EXPECT_FALSE(find("Ripple")->GetComponent<WaterRipple>()->rippleElements.empty());
+    EXPECT_NE(find("Grid")->GetComponent<MeshFilter>()->mesh->vertices[1].x, gridStart);
+    EXPECT_FALSE(find("Whitewater")->GetComponent<ParticleSystem>()->Particles().empty());
+    EXPECT_GT(find("Decal")->LocalScale().x, 1);
 }
 
 }  // namespace

@@ -64,5 +64,28 @@ TEST_F(WaveBoundEffectsTest, AWaveWithNoShapeMovesNoSpriteAndStretchesNoWake) {
     EXPECT_EQ(object.Child(0).LocalPosition(), Vector3(1, 2, 3));
 }
 
+TEST_F(WaveBoundEffectsTest, AShapesCrestGroupsTakeThePlaceOfItsEmittersAndHoldToTheCrest) {
+    LoadScene("dev/crest_spray");
+    RunSeconds(1);
+    const WaveGenerator& wave = *Scenes::FindComponent<WaveGenerator>();
+    ASSERT_TRUE(wave.foamPS);
+    EXPECT_FALSE(wave.generatedEmitters);
+    const auto groups = wave.foamPS->GetComponentsInChildren<BoundParticleSystemWater>();
+    ASSERT_EQ(groups.size(), 3u);
+    for (const BoundParticleSystemWater* group : groups) {
+        const Vector3 offset =
+            group->emitFromCrest ? Vector3(0) : group->offsetFromCrest * Vector3(wave.pointSize.x, wave.pointSize.y, 1);
+        EXPECT_THAT(group->Object().Position(), IsNear(wave.GetCrest(group->currentT) + offset, 1e-3f));
+    }
+
+    const BoundParticleSystemWater& lip = *groups[0];
+    const auto& spray = lip.GetComponentInChildren<ParticleSystem>()->Particles();
+    EXPECT_GT(spray.size(), 30u);
+    const Vector3 lift = lip.offsetFromCrest * Vector3(wave.pointSize.x, wave.pointSize.y, 1);
+    EXPECT_THAT(spray.back().position - lift, IsNear(wave.GetCrest(wave.GetCurveT(spray.back().position)), 0.3f));
+    const float gap = std::abs(groups[2]->Object().Position().z - groups[1]->Object().Position().z);
+    EXPECT_NEAR(groups[1]->GetComponent<ParticleSystem>()->shape.radius, gap * groups[1]->scaleToNext, 1e-3f);
+}
+
 }  // namespace
 }  // namespace driftline

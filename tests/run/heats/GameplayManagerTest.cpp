@@ -1,10 +1,13 @@
 #include "run/heats/GameplayManager.h"
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/scene/Scenes.h"
 #include "run/hub/GameManager.h"
+#include "run/hud/IngameUIManager.h"
+#include "run/hud/ObjectivesUI.h"
 #include "run/spots/SurfSpotData.h"
 #include "run/RunSceneTest.h"
 
@@ -56,7 +59,11 @@ TEST_F(GameplayManagerTest, ThreeHeatsCommitTheBestTwoAndTheStars) {
         rules->FinishTrickForScore(Score::Cutback, MovePerformance::GREAT, factor);
         ASSERT_TRUE(RunUntil([&] { return rules->nHeat > heat; }));
         EXPECT_EQ(hub->PlayerStars(), 0);
+        rules->ui->objectivesUI->HideObjectives();
         Tap("Next");
+        if (rules->nHeat < kHeatsPerStage) {
+            EXPECT_EQ(rules->ui->objectivesUI->canvas->alpha, 1) << "the next heat shows no objectives";
+        }
     }
     const float best = 12 * rules->baseScores.scoreCutback;
     ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "MenuScene"; }));
@@ -98,8 +105,10 @@ TEST_F(GameplayManagerTest, TheTimerStandsFromAWipeoutToTheNextWave) {
     ASSERT_TRUE(StandUpInTime());
     surfer->Wipeout(WipeoutReason::Normal);
     const float remaining = rules->heatTimeRemaining;
+    rules->ui->objectivesUI->HideObjectives();
     ASSERT_TRUE(RunUntilMode(SurfMode::LieOnBoard));
     EXPECT_EQ(rules->heatTimeRemaining, remaining);
+    EXPECT_EQ(rules->ui->objectivesUI->canvas->alpha, 1) << "the new wave shows no objectives";
     RunSeconds(2);
     EXPECT_LT(rules->heatTimeRemaining, remaining);
     EXPECT_EQ(rules->nHeat, 0);

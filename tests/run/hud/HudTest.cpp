@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/canvas/TextLabel.h"
 #include "engine/scene/Scenes.h"
+#include "framework/ui/AnimatedCounterLabel.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hub/GameManager.h"
 #include "run/hud/HeatCounter.h"
@@ -70,6 +71,17 @@ TEST_F(HudTest, AMovesPopUpRevealsGradeAndChainThenReturnsToThePool) {
     EXPECT_EQ(ShownPops().front(), &pop);
 }
 
+// The player's best move is compared with the opponent's, which their recording holds as graded moves.
+TEST_F(HudTest, TheBestMoveIsTheBestGradedMoveWithItsMultipliers) {
+    rules->surfController->chainMultiplier = 2;
+    rules->AddScore(Score::Cutback, 1);
+    rules->FinishTrickForScore(Score::Cutback, MovePerformance::PERFECT, 1.25f);
+    rules->AddScore(Score::Snap, 1);
+    rules->FinishTrickForScore(Score::Snap, MovePerformance::SLOPPY, 0.4f);
+    EXPECT_EQ(rules->playerBestMove.source, Score::Cutback);
+    EXPECT_FLOAT_EQ(rules->playerBestMove.score, 2 * 1.25f * rules->baseScores.scoreCutback);
+}
+
 TEST_F(HudTest, PopUpsOfMovesThatAreNeverGradedGoAway) {
     rules->AddScore(Score::Snap, 1);
     rules->AddScore(Score::Cutback, 1);
@@ -85,16 +97,27 @@ TEST_F(HudTest, PopUpsOfMovesThatAreNeverGradedGoAway) {
     EXPECT_EQ(ShownPops().front()->trickName->text, "Variety");
 }
 
-TEST_F(HudTest, TheClockShowsWholeSecondsAndDashesWhenLocked) {
+// Once time is up the surfer rides out alone, and the reminder of how to steer goes with the clock.
+TEST_F(HudTest, TheClockShowsWholeSecondsOrDashesAndTheSteerHintGoesWhenTimeIsUp) {
     Time::SetScale(0);
     for (const auto& [remaining, shown] : {std::pair{90.5f, "01:30"}, {59.9f, "00:59"}, {-1.0f, "00:00"}}) {
         rules->heatTimeRemaining = remaining;
         RunFrames();
         EXPECT_EQ(Label("Clock"), shown) << remaining;
+        EXPECT_EQ(hud->touchHints->IsActiveSelf(), remaining > 0) << remaining;
     }
     rules->timeLock = true;
     RunFrames();
     EXPECT_EQ(Label("Clock"), "--:--");
+}
+
+TEST_F(HudTest, ALockedScoreShowsADashAtOnceAndRollsBackWhenUnlocked) {
+    rules->score = 42;
+    rules->SetScoreLock(true);
+    EXPECT_EQ(hud->scoreCounter->text->text, "-");
+    rules->SetScoreLock(false);
+    RunSeconds(3);
+    EXPECT_EQ(hud->scoreCounter->text->text, "42");
 }
 
 TEST_F(HudTest, TheMultiplierShowsOneWithoutAChain) {
@@ -134,6 +157,17 @@ TEST_F(HudTest, ObjectivesShowOnlyInACareerAndStayWhilePaused) {
     EXPECT_EQ(objectives.objectiveStars[1]->sprite, objectives.starSprites[1]);
     RunSeconds(4.5f);
     EXPECT_EQ(objectives.canvas->alpha, 0);
+}
+
+TEST_F(HudTest, TheSteeringHintHidesWhileAFingerIsDown) {
+    const Ref<SceneObject> hint = Scenes::FindObject("SteerHint");
+    ASSERT_TRUE(hint);
+    Input::PressFinger(1, {900, 360});
+    RunFrames();
+    EXPECT_FALSE(hint->IsActiveSelf());
+    Input::ReleaseFinger(1);
+    RunFrames(2);
+    EXPECT_TRUE(hint->IsActiveSelf());
 }
 
 // A finger that lands on anything but a button must still steer, or it is never tracked.

@@ -1,6 +1,7 @@
 #include "run/letters/KelvaneQuestLetter.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "ocean/WaveGenerator.h"
 #include "pilot/MenuSteps.h"
@@ -42,6 +43,9 @@ TEST_F(KelvaneQuestLetterTest, TheStagesLettersFloatAboveTheCrestAndCountOnceWhe
     EXPECT_NEAR(letter.Object().Position().y - crest.y, letter.airHeight, 1e-3f);
     EXPECT_GE(letter.airHeight, 1.5f);
     EXPECT_LE(letter.airHeight, 3.5f);
+    Vector3 toCamera = Camera::Main()->Object().Position() - letter.Object().Position();
+    toCamera.y = 0;
+    EXPECT_GT(glm::dot(letter.Object().Forward(), Normalized(toCamera)), 0.999f) << "it turns its face to the camera";
 
     Touch(letter, "Untagged");
     EXPECT_FALSE(Progress().kelvaneQuest[letter.letterIndex]);

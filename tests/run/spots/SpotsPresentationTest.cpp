@@ -2,6 +2,9 @@
 
 #include "frontend/character/CharacterVisuals.h"
 #include "frontend/menu/MenuTest.h"
+#include "engine/render/RenderSettings.h"
+#include "run/RunSceneTest.h"
+#include "run/spots/DayTimeData.h"
 #include "run/spots/SurfSpotData.h"
 
 namespace driftline {
@@ -44,6 +47,21 @@ TEST_F(SpotsPresentationTest, TheSurferRunsToTheSpotsWaypointOnceHoweverOftenAsk
     EXPECT_EQ(arrivals, 1);
     // Back on the sand, so that the menus find them where they left them.
     EXPECT_EQ(Hub().GetSurfer()->Object().Position(), Vector3(0));
+}
+
+class RunPresentationTest : public RunSceneTest {
+protected:
+    RunPresentationTest() : RunSceneTest(GameMode::CAREER, 90) {}
+};
+
+TEST_F(RunPresentationTest, ATunedTimeOfDayIsAppliedAgainWhileTheStageRuns) {
+    RunFrames(2);
+    const LevelInfo& stage = hub->GetCurrentLevelInfo();
+    ASSERT_TRUE(stage.dayTime);
+    stage.dayTime->ambientColorIngame = Color(0.25f, 0.5f, 0.75f, 1);
+    DayTimeData::Apply();
+    EXPECT_EQ(RenderSettings::Current().ambientColor, stage.dayTime->ambientColorIngame);
+    EXPECT_EQ(rules->surfToLeft, stage.isInvertedSurfing);
 }
 
 }  // namespace

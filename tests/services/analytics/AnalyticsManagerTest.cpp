@@ -54,6 +54,21 @@ TEST_F(AnalyticsManagerTest, OnlyTheFirstCompletionReportsSessionDepth) {
     EXPECT_EQ(Reports().find("SessionDepth"), Reports().rfind("SessionDepth"));
 }
 
+TEST_F(AnalyticsManagerTest, ALoadingTimeNamesTheMachineAndItsGraphicsInTheirOrder) {
+    Service<Device>().graphicsDeviceName = "llvmpipe";
+    Service<Device>().graphicsDeviceVendor = "Mesa";
+    AnalyticsManager::RegisterLoading("init", 0.5f);
+    const std::string report = Reports();
+    EXPECT_NE(report.find(R"("graphicsDevice":"llvmpipe")"), std::string::npos) << report;
+    std::vector<size_t> places;
+    for (const char* name : {"type", "duration", "device", "model", "graphicsDevice", "graphicsType", "graphicsVendor",
+                             "graphicsMemorySize", "OS", "processor", "processorType"}) {
+        places.push_back(report.find(fmt::format(R"("{}":)", name)));
+        EXPECT_NE(places.back(), std::string::npos) << name;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(places));
+}
+
 TEST_F(AnalyticsManagerTest, TheReportFileStaysBounded) {
     for (int i = 0; i < 300; ++i) AnalyticsManager::RegisterScreen(std::string(1000, 'x'));
     EXPECT_LE(Reports().size(), AnalyticsService::kMaxFileBytes);

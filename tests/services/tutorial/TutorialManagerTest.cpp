@@ -123,5 +123,42 @@ TEST_F(TutorialManagerTest, FinishedGroupsStayFinishedAfterARestartUntilTheOptio
     EXPECT_FALSE(IsStarted("RideWelcome"));
 }
 
+TEST_F(TutorialManagerTest, AWaitingStepEndsOnlyOnALoggingAfterItStarted) {
+    BootWithTree(R"({"name": "Wait", "TutorialEvent_WaitEvent": {"type": "Menus", "eventName": "Ping"}})");
+    AnalyticsManager::RegisterEvent("Ping");
+    ASSERT_TRUE(AwaitStep("Wait"));
+    pilot->RunSeconds(1);
+    EXPECT_EQ(Current(), "Wait");
+    AnalyticsManager::RegisterEvent("Ping");
+    pilot->RunFrames(1);
+    EXPECT_EQ(Current(), "Wait");
+    pilot->RunFrames(2);
+    EXPECT_TRUE(IsDone("Wait"));
+}
+
+// The shipped lesson after the first star: its gift step waits a moment, its next step ends on the press of the
+// button it points at, and the one after that starts once the board list shows.
+TEST_F(TutorialManagerTest, TheBoardLessonPaysThenFollowsTheButtonsItPointsAt) {
+    BootToMainMenu(*pilot);
+    TutorialManager::MarkTutorialGroupAsDone("InitialTutorial");
+    PretendStars(1);
+    const int before = GameManager::GetCoins();
+    ASSERT_TRUE(AwaitStep("LetsBuyStuff1"));
+    TapDialog();
+    TapDialog();
+    ASSERT_TRUE(AwaitStep("LetsBuyStuffGift", 1));
+    ASSERT_TRUE(AwaitStep("LetsBuyStuff2"));
+    EXPECT_GE(GameManager::GetCoins(), before + 250);
+
+    pilot->RunSeconds(2);
+    EXPECT_EQ(Current(), "LetsBuyStuff2");
+    hand->Tap("CustomizeButton");
+    ASSERT_TRUE(AwaitStep("LetsBuyStuff3"));
+    EXPECT_TRUE(AnalyticsManager::IsEvent("Button_CustomizeButton"));
+    hand->Tap("BoardsButton");
+    ASSERT_TRUE(AwaitStep("LetsBuyStuff4"));
+    EXPECT_TRUE(Hand::FindWidget("BoardsGrid"));
+}
+
 }  // namespace
 }  // namespace driftline

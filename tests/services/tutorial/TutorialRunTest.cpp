@@ -1,8 +1,11 @@
 #include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "ocean/WaveGenerator.h"
 #include "pilot/Commands.h"
 #include "run/heats/GameplayManager.h"
 #include "run/spots/SurfSpotData.h"
 #include "services/tutorial/TutorialTest.h"
+#include "surfer/body/Surfer.h"
 #include "surfer/control/SurfControllerNew.h"
 
 namespace driftline {
@@ -27,13 +30,13 @@ TEST_F(TutorialRunTest, APausingStepLocksTheRunUntilItsTimeOutThenLetsGoOfAllBut
     StartRun(kLockingPause);
     ASSERT_TRUE(AwaitStep("Stop"));
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_TRUE(Run().timeLock && Run().scoreLock && Run().showtimeLock && Run().surfController->JumpLock());
+    EXPECT_TRUE(Run().timeLock && Run().ScoreLock() && Run().showtimeLock && Run().surfController->JumpLock());
     // Game time stands still, so its end condition never holds: only the real-time limit ends it.
     pilot->RunSeconds(2);
     EXPECT_EQ(Current(), "Stop");
     pilot->RunUntil([] { return IsDone("Stop"); }, "the time-out", 3);
     EXPECT_GT(Time::Scale(), 0);
-    EXPECT_FALSE(Run().timeLock || Run().scoreLock || Run().surfController->JumpLock());
+    EXPECT_FALSE(Run().timeLock || Run().ScoreLock() || Run().surfController->JumpLock());
     EXPECT_TRUE(Run().showtimeLock);
 }
 
@@ -46,6 +49,27 @@ TEST_F(TutorialRunTest, LeavingTheRunInTheMiddleOfAPauseLeavesNoPause) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Current(), "");
     EXPECT_FALSE(DialogBox::masterDialog()->talking());
+}
+
+TEST_F(TutorialRunTest, AMarkerPlacedByAStepRidesAlongTheCrestUntilTheStepEnds) {
+    StartRun(R"({"name": "Look", "TutorialEvent": {"type": "InGame", "endConditions": [{"type": "Time", "time": 2}],
+                 "templates": [{"location": "Crest", "objectTemplate": "templates/tutorial/crest_marker",
+                                "offset": [3, -1.2, -6]}]}})");
+    ASSERT_TRUE(AwaitStep("Look"));
+    pilot->RunFrames(2);
+    const Ref<SceneObject> marker = Scenes::FindObject("CrestMarker");
+    ASSERT_TRUE(marker);
+    for (int look = 0; look < 2; ++look) {
+        const Vector3 surfer = Run().surfer->Position();
+        const Vector3 crest = Run().water->GetCrest(Vector3(0, 0, surfer.z - 6));
+        EXPECT_NEAR(marker->Position().x, crest.x + 3, 1e-3f);
+        EXPECT_NEAR(marker->Position().y, crest.y - 1.2f, 1e-3f);
+        EXPECT_NEAR(marker->Position().z, crest.z, 1e-3f);
+        pilot->RunSeconds(0.5f);
+    }
+    pilot->RunUntil([] { return IsDone("Look"); }, "the step's end", 3);
+    pilot->RunFrames(1);
+    EXPECT_FALSE(marker);
 }
 
 // The shipped lessons on a new install, for a rider who falls and answers the coach only when it stops the ride.

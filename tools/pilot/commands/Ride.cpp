@@ -64,6 +64,10 @@ std::string HexOf(uint64_t hash) {
 
 Report Ride(Pilot& pilot, const RideOptions& options) {
     BootToMenus(pilot);
+    return RideFromMenus(pilot, options);
+}
+
+Report RideFromMenus(Pilot& pilot, const RideOptions& options) {
     GameManager& hub = *GameManager::Instance();
     ChooseStage(hub, options);
 

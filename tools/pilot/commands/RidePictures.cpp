@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kStripLength = 8;
 constexpr int kStripStride = 3;         ///< Frames between two pictures of a strip.
-constexpr int kSlowStripStride = 9;     ///< For the celebration, which takes its time.
+constexpr int kSlowStripStride = 18;    ///< For the celebration, which glides out before its pose.
 constexpr double kCarveAfterSeconds = 3;  ///< Of standing, for the carve's strip.
 
 }  // namespace

@@ -113,6 +113,7 @@ void Rider::Ride(GameplayManager& run) {
     if (air_.isArmed) EndAerial();
     if (surfer.tube.preparePipe || plan_ == Plan::Tube) return WaitForTube(run);
     if (plan_ == Plan::Cutback) return CutBack(controller);
+    if (plan_ == Plan::Swivel) return Swivel(surfer, controller);
     ChooseNextPlan(surfer, controller);
     if (plan_ == Plan::Carve) Carve(surfer, controller);
 }
@@ -143,6 +144,7 @@ void Rider::ChooseNextPlan(const Surfer& surfer, const SurfControllerNew& contro
 std::vector<Rider::Move> Rider::MovesWithin(const Surfer& surfer, const SurfControllerNew& controller) const {
     std::vector<Move> moves;
     if (goals.cutback) moves.push_back({"Cutback", Plan::Cutback});
+    if (goals.swivel) moves.push_back({"Swivel", Plan::Swivel});
     if (goals.tube && surfer.ocean->WaveFinal()->pipeRange.y > 0) moves.push_back({"Tube", Plan::Tube});
     const bool hasRoom = surfer.currentCrestDistance > controller.minCrestDistance + kNearLane;
     if (!goals.aerial || controller.PointsToJumpPercent() < 1 || !hasRoom) return moves;

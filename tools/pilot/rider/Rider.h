@@ -26,6 +26,7 @@ struct RiderGoals {
     bool grab = true;
     bool spin = true;
     bool tube = true;
+    bool swivel = true;  ///< A hard turn held for seconds.
 };
 
 /// What the rider saw of its ride.
@@ -52,7 +53,7 @@ public:
     const RideTally& Tally() const { return tally_; }
 
 private:
-    enum class Plan { Carve, Cutback, Aerial, Tube };
+    enum class Plan { Carve, Cutback, Aerial, Tube, Swivel };
     enum class Aim { Plain, Grab, Spin, Trick };
     struct Move {
         std::string name;
@@ -94,6 +95,8 @@ private:
     void SteerTo(float angle, const SurfControllerNew& controller);
     void StrokeThumb(Vector2 move);
     void CutBack(const SurfControllerNew& controller);
+    /// Swings the board from rail to rail as fast as it turns, for a hard turn that lasts.
+    void Swivel(const Surfer& surfer, const SurfControllerNew& controller);
 
     // Aerials, in RiderAerials.cpp.
     void GoForAerial(GameplayManager& run);

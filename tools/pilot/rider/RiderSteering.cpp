@@ -28,6 +28,10 @@ constexpr int kFlickFrames = 6;
 constexpr float kFlick = 60;  ///< Pixels a frame.
 constexpr int kComeRoundFrames = 45;
 
+// A hard turn: the board swings from rail to rail, a leg every few frames, for longer than any objective asks.
+constexpr int kSwivelLegFrames = 10;
+constexpr int kSwivelFrames = 90;
+
 }  // namespace
 
 void Rider::Carve(const Surfer& surfer, const SurfControllerNew& controller) {
@@ -41,6 +45,18 @@ void Rider::Carve(const Surfer& surfer, const SurfControllerNew& controller) {
     if (lane < nearest) isCarvingDown_ = true;
     if (lane > nearest + kFarLane + Sloppiness(3)) isCarvingDown_ = false;
     SteerTo((isCarvingDown_ ? 1 : -1) * (kCarveAngle + Sloppiness(12)), controller);
+}
+
+void Rider::Swivel(const Surfer& surfer, const SurfControllerNew& controller) {
+    if (planFrames_ > kSwivelFrames) {
+        plan_ = Plan::Carve;
+        return;
+    }
+    // Swings about the middle of the lanes, turning away from the crest when near it and back when far.
+    const float lane = surfer.currentCrestDistance - controller.minCrestDistance - kNearLane;
+    const bool isLegDown = (planFrames_ / kSwivelLegFrames) % 2 == 0;
+    const bool turnsDown = lane < 0 || (lane <= kFarLane && isLegDown);
+    SteerTo((turnsDown ? 1 : -1) * (kCarveAngle + Sloppiness(12)), controller);
 }
 
 void Rider::HoldLane(float lane, const Surfer& surfer, const SurfControllerNew& controller) {

@@ -32,7 +32,8 @@ void TapButton(Fingers& fingers, const SceneObject* button) {
 void Rider::WaitForTube(GameplayManager& run) {
     const Surfer& surfer = *run.surfer;
     tubeFrames_ = 0;
-    SteerTo(Sloppiness(20), *run.surfController);
+    // A carving thumb keeps the speed up; stalling lets the curl come to the surfer.
+    fingers_.Place(Fingers::kThumb, {});
     if (surfer.tube.preparePipe) return TapButton(fingers_, run.ui->tapToPipeButton.Get());
     if (planFrames_ > kLongestWait || run.surfController->speed.behindSweetSpotTimer > kRiskyBalance) {
         plan_ = Plan::Carve;

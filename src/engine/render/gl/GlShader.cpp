@@ -35,6 +35,7 @@ const GlProgram& GlShader::Variant(const Shader::Pass& pass, const Material::Key
     std::string defines = "#define PASS_" + pass.name + '\n';
     for (const std::string& keyword : keywords) defines += "#define " + keyword + '\n';
     if (skinned) defines += "#define SKINNED\n";
+    if (filtersFloats_) defines += "#define FLOAT_FILTERING\n";
     auto found = variants_.find(defines);
     if (found == variants_.end()) found = variants_.emplace(defines, Build(defines)).first;
     return found->second;

@@ -32,8 +32,12 @@ public:
     void Upload(const Shader& shader) { shader_ = &shader; }
     /// Throws std::runtime_error with the compiler's message when the variant does not build.
     const GlProgram& Variant(const Shader::Pass& pass, const Material::Keywords& keywords, bool skinned);
+    /// Defines FLOAT_FILTERING in every shader, for textures that GlTexture::FilterFloats filters; set once.
+    static void FilterFloats(bool filter) { filtersFloats_ = filter; }
 
 private:
+    static inline bool filtersFloats_ = false;
+
     GlProgram Build(const std::string& defines) const;
     GLuint Compile(GLenum stage, const std::string& defines) const;
 

@@ -61,9 +61,12 @@ void GlTexture::Upload(const Texture& texture) {
 
     glBindTexture(GL_TEXTURE_2D, color_.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // What a camera draws needs no pixels from main memory.
     glTexImage2D(GL_TEXTURE_2D, 0, format.storage, width_, height_, 0, format.channels, format.type,
-                 texture.Bytes().data());
-    const bool smooth = texture.filter == TextureFilter::Bilinear && texture.Format() != TextureFormat::RGFloat;
+                 target ? nullptr : texture.Bytes().data());
+    texture.DropDecodedPixels();
+    const bool smooth =
+        texture.filter == TextureFilter::Bilinear && (texture.Format() != TextureFormat::RGFloat || filtersFloats_);
     const bool mipmapped = smooth && texture.mipmaps;
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;

@@ -15,6 +15,8 @@ public:
     void Upload(const Texture& texture);
     /// Whether mipmapped textures blend the two nearest levels; set once, before any upload.
     static void BlendMipLevels(bool blend) { mipmapFilter_ = blend ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST; }
+    /// Whether 32-bit float textures may be filtered, which ES 3.0 leaves to an extension; set once, before any upload.
+    static void FilterFloats(bool filter) { filtersFloats_ = filter; }
     /// The texture to sample, holding whatever has been drawn into it.
     GLuint Resolved();
 
@@ -38,6 +40,7 @@ private:
     GLuint DrawFramebuffer() const { return multisampled_ ? multisampled_ : color_.framebuffer; }
 
     static inline GLint mipmapFilter_ = GL_LINEAR_MIPMAP_LINEAR;
+    static inline bool filtersFloats_ = false;
 
     int width_ = 0;
     int height_ = 0;

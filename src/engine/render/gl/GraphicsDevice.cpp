@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/packing.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -11,12 +12,37 @@
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlState.h"
 #include "engine/render/gl/GlTexture.h"
+#include <chrono>
+#include "engine/scene/Scenes.h"
+#include <cstdio>
+#include <cstdlib>
+namespace driftline { namespace prof {
+struct Acc { double ms = 0; long n = 0; };
+std::map<std::string, Acc>& Table();
+static bool On() { static bool on = std::getenv("DL_DRAWPROF"); return on; }
+static bool Sync() { static bool on = std::getenv("DL_DRAWPROF") && std::string(std::getenv("DL_DRAWPROF")) == "1"; return on; }
+struct Dump { ~Dump() { if (!On()) return; std::vector<std::pair<double,std::string>> v; double tot=0;
+  for (auto& [k,a]: Table()) { v.push_back({a.ms,k + " n=" + std::to_string(a.n)}); tot+=a.ms; }
+  std::sort(v.rbegin(), v.rend()); for (auto& [ms,k]: v) std::fprintf(stderr, "%9.1f %5.1f%% %s\n", ms, 100*ms/tot, k.c_str()); } };
+static Dump dump; std::map<std::string, Acc>& Table() { static std::map<std::string, Acc>* t = new std::map<std::string, Acc>; return *t; }
+struct Scope { std::string key; std::chrono::steady_clock::time_point t; Scope(std::string k): key(std::move(k)) { if (On()) { if (Sync()) glFinish(); t = std::chrono::steady_clock::now(); } }
+ ~Scope() { if (On()) { if (Sync()) glFinish(); auto& a = Table()[key]; a.ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()-t).count(); a.n++; } } };
+}}
 
 namespace driftline {
 namespace {
 
 constexpr int kSamples = 4;  // The most that every ES 3.0 device offers.
 constexpr Rect kWhole{0, 0, 1, 1};
+
+bool HasExtension(std::string_view wanted) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)) == wanted) return true;
+    }
+    return false;
+}
 
 bool IsSoftwareRenderer() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -41,6 +67,8 @@ Rect PixelsOf(const Rect& fraction, const Rect& area) {
 
 GraphicsDevice::GraphicsDevice(Antialiasing antialiasing) : fullScreenQuad_(Primitives::Quad(Vector2(2), 2, 2)) {
     const bool software = IsSoftwareRenderer();
+    Service<Device>().graphicsDeviceName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Service<Device>().graphicsDeviceVendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
     Service<Device>().graphicsDeviceVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     Service<Device>().graphicsDeviceType = "OpenGLES3";
     if (antialiasing == Antialiasing::Always || (antialiasing == Antialiasing::OnHardware && !software)) {
@@ -49,6 +77,10 @@ GraphicsDevice::GraphicsDevice(Antialiasing antialiasing) : fullScreenQuad_(Prim
     // Blending two levels doubles a software renderer's texture work, and at this game's texture scales it shows
     // no difference: the water's detail, the costliest, looks the same to the pixel's third of a percent.
     GlTexture::BlendMipLevels(!software);
+    // One fetch in place of the four of filtering by hand, which costs a software renderer dearly in vertex shaders.
+    const bool filtersFloats = HasExtension("GL_OES_texture_float_linear");
+    GlTexture::FilterFloats(filtersFloats);
+    GlShader::FilterFloats(filtersFloats);
     glGenBuffers(1, &viewBuffer_);
     glDisable(GL_DITHER);
     GlMesh::SetAttributeDefaults();
@@ -58,14 +90,17 @@ GraphicsDevice::~GraphicsDevice() {
     glDeleteBuffers(1, &viewBuffer_);
 }
 
-void GraphicsDevice::BeginView(const RenderTexture& target, const Rect& viewport, ViewUniforms uniforms) {
+void GraphicsDevice::BeginView(const RenderTexture& target, const Rect& viewport, ViewUniforms uniforms,
+                               bool mirrored) {
     target_ = &target;
+    mirrored_ = mirrored;
     sceneDepth_ = 0;
     viewport_ = PixelsOf(viewport, {0, 0, static_cast<float>(target.Width()), static_cast<float>(target.Height())});
     TwinOf(target).BindTarget(samples_);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
 
     view_ = uniforms;
+    if (mirrored) view_.projection = glm::scale(Matrix4(1), Vector3(-1, 1, 1)) * view_.projection;
     view_.viewProjection = view_.projection * view_.view;
     view_.targetSize = {viewport_.width, viewport_.height};
     view_.targetOrigin = {viewport_.x, viewport_.y};
@@ -79,15 +114,17 @@ void GraphicsDevice::Clear(std::optional<Color> color) {
     glDepthMask(true);
     glStencilMask(~0u);
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    prof::Scope scope("Clear");
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void GraphicsDevice::Draw(const DrawItem& item) {
     const Material& material = *item.material;
     if (!material.shader || item.mesh->triangles.empty()) return;
+    prof::Scope scope(prof::On() ? std::string(Scenes::CurrentName()).substr(0,4) + " " + material.shader->name + " | " + material.name + " | " + item.mesh->name + " v" + std::to_string(item.mesh->vertices.size()) + " [" + target_->name + std::to_string(target_->Width()) + "]" : std::string());
     const GlMesh& mesh = item.mesh->gpu.Sync<GlMesh>(*item.mesh);
     GlShader& shader = material.shader->gpu.Sync<GlShader>(*material.shader);
-    const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+    const bool mirrored = (glm::determinant(glm::mat3(item.model)) < 0) != mirrored_;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     Scissor(item.scissor.value_or(kWhole));
 
@@ -103,6 +140,7 @@ void GraphicsDevice::Draw(const DrawItem& item) {
 }
 
 void GraphicsDevice::CaptureDepth() {
+    prof::Scope scope("CaptureDepth");
     sceneDepth_ = TwinOf(*target_).CopyDepth();
 }
 
@@ -114,6 +152,7 @@ void GraphicsDevice::Blit(const Texture& source, const RenderTexture& target, co
 }
 
 void GraphicsDevice::Present(const RenderTexture& picture) {
+    prof::Scope scope("Present");
     const int width = picture.Width(), height = picture.Height();
     TwinOf(picture).BindForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
