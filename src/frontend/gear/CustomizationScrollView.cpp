@@ -23,7 +23,8 @@ namespace {
 using enum GearGridCell::CellBtnType;
 using GearType = CharacterPrefs::GearType;
 
-constexpr float kOpenCellExtraHeight = 140;  ///< Room for the buttons of an open cell at the bottom.
+/// Room for the button that an open wardrobe cell hangs below itself. A board cell holds its buttons inside.
+constexpr float kOpenCellExtraHeight = 140;
 constexpr float kFocusDelay = 0.25f;
 constexpr float kFocusPadding = 1;
 constexpr char kFocusRect[] = "bg";
@@ -234,7 +235,7 @@ void CustomizationScrollView::HandleOnCellSelected(GearGridCell& cell, bool) {
         }
         SelectLook(cell, *item);
     }
-    CalculateContentSize(0, kOpenCellExtraHeight);
+    CalculateContentSize(0, dynamic_cast<const BoardCell*>(&cell) ? 0 : kOpenCellExtraHeight);
     FocusCell(cell.dataIndex, kFocusDelay, kFocusPadding, kFocusRect);
 }
 

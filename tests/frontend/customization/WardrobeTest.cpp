@@ -54,6 +54,7 @@ protected:
         throw std::runtime_error("every listed item is owned");
     }
 
+    static int LastBoard() { return static_cast<int>(Hub().gearData->GetAllBoards().size()) - 1; }
     bool Owns(const EquipData& item) { return Hub().GetUnlockableState(item.gearName)->unlocked; }
 };
 
@@ -182,6 +183,26 @@ TEST_F(WardrobeTest, BoardsPreviewTheirStatsAndExplainThemselvesWhileHeld) {
     other.OnCellButtonPressedDown.Raise(other, GearGridCell::CellBtnType::INFO, false);
     pilot->RunFrames(1);
     EXPECT_FALSE(IsShown("BoardsTooltip"));
+}
+
+// A board cell keeps its buttons inside itself, so tapping one leaves no room to scroll into below the last board.
+TEST_F(WardrobeTest, TheBoardsListEndsAtItsLastBoardWhenOneIsTapped) {
+    OpenMainMenu();
+    Menus().ShowBoardEditScreen(nullptr);
+    pilot->RunSeconds(1.5f);
+    ScrollRect& list = *Grid().scroll;
+    const auto gapBelowLastBoard = [&] {
+        list.SetNormalizedPosition({0, 0});
+        pilot->RunSeconds(0.5f);
+        const GearGridCell* last = Grid().GetCellForDataIndex(LastBoard());
+        return last ? last->Rectangle().ScreenRect().y - list.Viewport().ScreenRect().y : -1;
+    };
+    const float closed = gapBelowLastBoard();
+    ASSERT_GE(closed, 0);
+    EXPECT_LT(closed, 16);
+    hand->Tap(Grid().GetCellForDataIndex(LastBoard())->Object());
+    pilot->RunSeconds(1);
+    EXPECT_NEAR(gapBelowLastBoard(), closed, 1);
 }
 
 // A saved board that the catalogue lacks was read as no board at all.
