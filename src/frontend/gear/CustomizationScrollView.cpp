@@ -60,6 +60,14 @@ const EquipData& IconSource(const EquipData& item) {
     return board && board->boardDesign ? *board->boardDesign : item;
 }
 
+/// Hair colours and skin tones are offered to both genders: where the item has a picture of the surfer's own
+/// gender, its tile shows that one.
+const AssetRef<Sprite>& IconOf(const EquipData& source, bool surferIsMale) {
+    const AssetRef<Sprite>& own = surferIsMale ? source.spriteMale : source.spriteFemale;
+    if (dynamic_cast<const ElementColorData*>(&source) && own) return own;
+    return source.isFemale ? source.spriteFemale : source.spriteMale;
+}
+
 void ShowBoardLabels(const BoardData& board, BoardCell& cell) {
     const BoardsInfo* info = Menus() ? Menus()->boardsInfo.get() : nullptr;
     if (!board.boardType || !info) return;
@@ -112,7 +120,7 @@ void CustomizationScrollView::BindState(EquipData* data, GearGridCell& cell) {
     cell.Object().name = data->gearName;
     cell.dataIndex = data->index;
     const EquipData& source = IconSource(*data);
-    if (cell.gearImg) cell.gearImg->sprite = source.isFemale ? source.spriteFemale : source.spriteMale;
+    if (cell.gearImg) cell.gearImg->sprite = IconOf(source, Surfer().IsMale());
     CheckIfGearEquiped(data);
     cell.gearEquiped = data->gearEquiped;
     cell.SetItemEquiped(cell.gearEquiped);

@@ -89,6 +89,29 @@ TEST_F(WardrobeTest, ANewSurferIsMadeFromGenderHairAndSkinAndTheSurferIsKept) {
     EXPECT_EQ(Look().hairType, hair);
 }
 
+// Skin tones and hair colours are offered to both genders, each tile with a head like the surfer's own.
+TEST_F(WardrobeTest, ColourTilesShowAHeadOfTheChosenGender) {
+    BootToMenus(*pilot);
+    AwaitScreen(*pilot, CUSTOMIZATION);
+    pilot->RunFrames(3);
+    for (const int gender : {1, 0}) {
+        OpenCategory("PhysiqueButton");
+        TapCell(gender);
+        pilot->RunSeconds(0.5f);
+        ASSERT_EQ(Hub().isMale, gender == 0);
+        for (const auto& [category, tab] : {std::pair{"PhysiqueButton", "SkinTab"}, {"HairButton", "HairColorTab"}}) {
+            OpenCategory(category);
+            OpenCategory(tab);
+            pilot->RunUntil([] { return !Grid().Cells().empty(); }, "the tiles");
+            for (const GearGridCell* cell : Grid().Cells()) {
+                const EquipData& item = *cell->gearData;
+                const AssetRef<Sprite>& own = Hub().isMale ? item.spriteMale : item.spriteFemale;
+                EXPECT_TRUE(own && cell->gearImg->sprite == own) << item.gearName;
+            }
+        }
+    }
+}
+
 TEST_F(WardrobeTest, TheCategoriesFollowTheGenderAtOnce) {
     OpenWardrobe();
     EXPECT_TRUE(IsShown("ShirtsButton"));
