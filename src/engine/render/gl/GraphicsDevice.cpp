@@ -139,6 +139,10 @@ void GraphicsDevice::Draw(const DrawItem& item) {
     }
 }
 
+void GraphicsDevice::Upload(const Texture& texture) {
+    TwinOf(texture);
+}
+
 void GraphicsDevice::CaptureDepth() {
     prof::Scope scope("CaptureDepth");
     sceneDepth_ = TwinOf(*target_).CopyDepth();
