@@ -106,6 +106,7 @@ Sequence GameplayManager::RestartCR(bool newHeat) {
 
 void GameplayManager::EndHeat() {
     heatScores.at(nHeat++) = score;
+    heatOver_ = true;
     EndRecording();
     const bool isLast = nHeat == kHeatsPerStage;
     const StageScore stage = isLast ? CalculateFinalScore(heatScores) : StageScore();

@@ -83,7 +83,9 @@ public:
     void SetScoreLock(bool locked);
 
     int nHeat = 0;  ///< Heats finished.
-    float heatTimeElapsed = 0;
+    float heatTimeElapsed = 0;  ///< Of the heat under way, or of the last one until the next starts.
+    /// From the end of a heat until the next one starts.
+    bool IsHeatOver() const { return heatOver_; }
     float score = 0;  ///< Of this heat.
     float totalScore = 0;
     std::array<float, kHeatsPerStage> heatScores{};
@@ -194,6 +196,7 @@ private:
     OpenTricks openTricks_;
     StarObjectives objectives_{std::span<const LevelStar>()};
     bool scoreLock_ = false;
+    bool heatOver_ = false;
     float currentSlowMotion_ = 1;
     float targetSlowMotion_ = 1;
     float initialFixedTimestep_ = 0;

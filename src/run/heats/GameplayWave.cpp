@@ -52,6 +52,7 @@ void GameplayManager::StartWave(bool newHeat) {
         Log::Info("No spot data!");
     }
     StartRecordings(newHeat);
+    if (newHeat) heatOver_ = false;
 
     water->Object().SetPosition(waveMeshStartPoint_);
     water->SetTime(0);

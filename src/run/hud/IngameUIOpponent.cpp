@@ -21,8 +21,10 @@ void IngameUIManager::UpdateOpponentScore() {
     const GameManager* hub = GameManager::Instance();
     if (!hub || hub->gameMode != GameMode::MULTIPLAYER || !opponentScoreLabel) return;
     const GameplayManager& run = *GameplayManager::Instance();
-    const float score = hub->GetOpponentHeatScore(run.nHeat, run.heatTimeElapsed);
-    // After the last heat there is none of theirs to show: the label keeps their last heat's score.
+    // Between heats the label holds the finished heat's whole score, as the results show it, rather than the next
+    // heat's up to the time that the finished one reached.
+    const float score = run.IsHeatOver() ? hub->GetOpponentHeatScore(run.nHeat - 1, GameManager::kWholeHeat)
+                                         : hub->GetOpponentHeatScore(run.nHeat, run.heatTimeElapsed);
     if (score < 0) return;
     opponentScoreLabel->text = std::to_string(static_cast<long long>(std::floor(score)));
 }

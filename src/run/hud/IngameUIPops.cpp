@@ -38,9 +38,11 @@ void IngameUIManager::ForEachPopOf(const ExecutedTrick& trick, Each each) {
     }
 }
 
-// A pop-up of the same move that is still finishing takes the new grade as well.
+// A pop-up of the same kind that is still finishing shows an earlier move, which has its grade already: grading it
+// again would restart its reveal over a count-down that has reached zero.
 void IngameUIManager::EndScoreUI(const ExecutedTrick& trick, MovePerformance performance) {
     ForEachPopOf(trick, [&](PopScore& pop) {
+        if (pop.isFinishing) return;
         pop.FinishScore(trick.scoreBeforeMultipliers, trick.scoreAfterPerformanceMultiplier, trick.score, performance);
     });
 }

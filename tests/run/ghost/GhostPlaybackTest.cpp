@@ -1,10 +1,12 @@
 #include "engine/animation/NameHash.h"
+#include "engine/canvas/TextLabel.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "run/ghost/PlaybackManager.h"
 #include "run/ghost/RecordManager.h"
 #include "run/heats/GameplayManager.h"
 #include "run/hub/GameManager.h"
+#include "run/hud/IngameUIManager.h"
 #include "run/spots/LevelInfo.h"
 #include "run/spots/SurfSpotData.h"
 #include "run/RunSceneTest.h"
@@ -68,6 +70,25 @@ TEST_F(GhostPlaybackTest, TheGhostRidesTheOpponentsWaveAndGoesAfterAnUnknownOne)
     EXPECT_FALSE(playback->ghostObj);
     EXPECT_FALSE(playback->recordingAvailable);
     EXPECT_EQ(rules->heatRecordings.size(), 1u);
+}
+
+// Until the next heat starts, its recording must not show through the finished one's.
+TEST_F(GhostPlaybackTest, TheOpponentsRunningScoreEndsAtTheirScoreOfTheHeat) {
+    const std::string shape = hub->GetCurrentLevelInfo().waveType->name;
+    const auto second = Opponent(shape);
+    second->scoreEvents = {{0.5f, Score::Snap, 20}};
+    hub->opponentReplays = {Opponent(shape), second};
+    const TextLabel& shown = *rules->ui->opponentScoreLabel;
+    ASSERT_TRUE(RunUntil([&] { return rules->heatTimeElapsed > 1.5f; }));
+    EXPECT_EQ(shown.text, "70");
+
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindObject("Next") != nullptr; }));
+    RunSeconds(1);
+    EXPECT_EQ(shown.text, "370");
+    rules->HeatContinueButtonPressed();
+    ASSERT_TRUE(RunUntil([&] { return rules->heatTimeElapsed < 1; }));
+    ASSERT_TRUE(RunUntil([&] { return rules->heatTimeElapsed > 1; }));
+    EXPECT_EQ(shown.text, "20");
 }
 
 TEST_F(GhostPlaybackTest, AGhostFadesAtTwoASecondAndTurnsTransparentBelowOne) {

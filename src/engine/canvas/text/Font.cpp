@@ -1,12 +1,12 @@
 #include "engine/canvas/text/Font.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
+#include "engine/canvas/text/DistanceTransform.h"
 
 namespace driftline {
 
@@ -26,8 +26,6 @@ Font::Font(std::vector<std::uint8_t> file) : face_(std::make_unique<Face>()) {
         FT_New_Memory_Face(face_->library, face_->file.data(), size, 0, &face_->face)) {
         throw std::runtime_error("not a font file");
     }
-    const FT_Int spread = DistanceField::kSpreadTexels;
-    FT_Property_Set(face_->library, "bsdf", "spread", &spread);
     FT_Set_Pixel_Sizes(face_->face, 0, DistanceField::kTexelsPerEm);
 }
 
@@ -60,21 +58,21 @@ float Font::Kerning(const Glyph& left, const Glyph& right) const {
 }
 
 DistanceField Font::RenderField(const Glyph& glyph) const {
-    // Measuring distances on a rendered bitmap is ten times faster than on the outline.
     const FT_GlyphSlot slot = face_->face->glyph;
-    if (FT_Load_Glyph(face_->face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) {
-        return {};
-    }
+    if (FT_Load_Glyph(face_->face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER)) return {};
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.width == 0 || bitmap.rows == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
+
+    constexpr int kSpread = DistanceField::kSpreadTexels;
+    const Coverage coverage{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.pitch,
+                            {bitmap.buffer, static_cast<size_t>(bitmap.pitch) * bitmap.rows}};
     DistanceField field;
-    field.width = static_cast<int>(slot->bitmap.width);
-    field.height = static_cast<int>(slot->bitmap.rows);
+    field.width = coverage.width + 2 * kSpread;
+    field.height = coverage.height + 2 * kSpread;
     constexpr float kTexel = 1.0f / DistanceField::kTexelsPerEm;
-    field.area = {slot->bitmap_left * kTexel, (slot->bitmap_top - field.height) * kTexel, field.width * kTexel,
-                  field.height * kTexel};
-    for (int row = field.height - 1; row >= 0; --row) {
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, field.width, std::back_inserter(field.texels));
-    }
+    field.area = {(slot->bitmap_left - kSpread) * kTexel, (slot->bitmap_top - coverage.height - kSpread) * kTexel,
+                  field.width * kTexel, field.height * kTexel};
+    field.texels = SignedDistances(coverage, kSpread);
     return field;
 }
 
