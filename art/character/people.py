@@ -16,6 +16,7 @@ SKINS = {"Fair": "#E8B596", "Sun-kissed": "#D99C72", "Golden": "#C08454", "Bronz
 HAIR_COLOURS = {"Blond": "#EBBF62", "Chestnut": "#8A552F", "Black": "#3A302E", "Copper": "#C85A2A", "Platinum": "#F4EAD2",
                 "Lagoon": "#2FB8C4"}
 DEFAULT_SKIN, DEFAULT_HAIR = 1, {"male": "Blond", "female": "Chestnut"}
+COLOUR_TILE_STYLE = {"male": 0, "female": 1}  # The hair style that shows a hair colour best.
 ICON_SIZE = 192
 # Body model: its bottom garment and its top. The game sorts the models by these names.
 BODIES = {
@@ -75,10 +76,18 @@ def rgba(code):
     return [*colour(code).round(3).tolist(), 1]
 
 
+def shared(owner, other, key, name, draw, **fields):
+    """An entry that both genders are offered, with a picture of each: a tile shows the one of the surfer's gender."""
+    entry = owner.entry(key, name, draw(owner), **fields)
+    entry["sprite" + other.gender.title()] = export.icon(export.slug(f"{key}_{other.gender}"), draw(other))
+    return entry
+
+
 def catalogue(male, female):
     both = (male, female)
-    skins = [male.entry(f"Skin-{i + 1}", name, male.portrait(skin=i, hair_colour="Black"), isHair=False, color=rgba(code),
-                        skinTexture=export.texture(f"skin_color_{i + 1}", Image.new("RGB", (4, 4), code)))
+    skins = [shared(male, female, f"Skin-{i + 1}", name, lambda p, i=i: p.portrait(skin=i, hair_colour="Black"),
+                    isHair=False, color=rgba(code),
+                    skinTexture=export.texture(f"skin_color_{i + 1}", Image.new("RGB", (4, 4), code)))
              for i, (name, code) in enumerate(SKINS.items())]
     torso = [(male.bare, male.face, colour(SKINS["Sun-kissed"]))]
     no_tee = male.entry("Tee-None", "No tee", raster.draw(torso, euler(0, 14), (0, 1.27, 0), 0.52, ICON_SIZE, ICON_SIZE), unlockPoints=-1)
@@ -89,7 +98,8 @@ def catalogue(male, female):
         "bathingSuits": female.clothing("Swimsuit", outfits.BATHING_SUITS),
         "wetsuits": [entry for person in both for entry in person.clothing("Wetsuit", outfits.WETSUITS)],
         "hair": [p.entry(f"Hair-{i}", name, p.portrait(i), hairIndex=i) for p in both for i, name in enumerate(p.hair)],
-        "hairColors": [female.entry(f"HairColor-{name}", name, female.portrait(1, hair_colour=name), color=rgba(code))
+        "hairColors": [shared(female, male, f"HairColor-{name}", name,
+                              lambda p, name=name: p.portrait(COLOUR_TILE_STYLE[p.gender], hair_colour=name), color=rgba(code))
                        for name, code in HAIR_COLOURS.items()],
         "skinColors": skins,
         "genders": [p.entry("Gender", p.gender.title(), p.portrait(), modelType=i) for i, p in enumerate(both, 1)],

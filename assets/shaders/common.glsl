@@ -20,7 +20,25 @@ layout(std140) uniform View {
 };
 uniform mat4 uModel;
 
-#ifdef VERTEX
+#ifdef BAKING
+// One pixel of the targets per vertex; the rows of uVertexData hold each attribute in turn, in that order.
+uniform highp sampler2D uVertexData;
+layout(location = 0) out vec4 baked0;
+layout(location = 1) out vec4 baked1;
+layout(location = 2) out vec4 baked2;
+layout(location = 3) out vec4 baked3;
+vec4 Attribute(int which) {
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    return texelFetch(uVertexData, ivec2(pixel.x, pixel.y + which * (textureSize(uVertexData, 0).y / 7)), 0);
+}
+#define aPosition Attribute(0).xyz
+#define aNormal Attribute(1).xyz
+#define aTangent Attribute(2)
+#define aUv0 Attribute(3).xy
+#define aUv1 Attribute(4).xy
+#define aUv2 Attribute(5).xy
+#define aColor Attribute(6)
+#elif defined(VERTEX)
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aTangent;
@@ -28,6 +46,20 @@ layout(location = 3) in vec2 aUv0;
 layout(location = 4) in vec2 aUv1;
 layout(location = 5) in vec2 aUv2;
 layout(location = 6) in vec4 aColor;
+#ifdef BAKED
+uniform highp sampler2D uBaked0;
+uniform highp sampler2D uBaked1;
+uniform highp sampler2D uBaked2;
+uniform highp sampler2D uBaked3;
+// What the bake worked out for this vertex.
+vec4 Baked(highp sampler2D target) {
+    int width = textureSize(target, 0).x;
+    return texelFetch(target, ivec2(gl_VertexID % width, gl_VertexID / width), 0);
+}
+#endif
+#endif
+
+#ifdef VERTEX
 #ifdef SKINNED
 layout(location = 7) in vec4 aJoints;
 layout(location = 8) in vec4 aWeights;

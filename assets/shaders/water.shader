@@ -1,6 +1,7 @@
 #shader Ocean/Water (GPU - V3)
 #queue 1900
 #cull Off
+#bake 4
 #property texture _Displacement black
 #property texture _Normals black
 #property texture _ToCrest black
@@ -29,7 +30,8 @@ vec2 Lookup(sampler2D map, float t, float u) {
 
 float FoamAt(float t, float row) { return textureLod(_FoamMap, vec2(t, row), 0.0).r; }
 
-void main() {
+// Lays the sheet over the wave's shape and colours it; everything but the projection.
+void Shape() {
     // Rows crowd round the rider, where the lip is, and reach twice as far at the ends.
     float fromMiddle = 2.0 * aUv1.x - 1.0;
     vec3 world = (uModel * vec4(aPosition.xy, aPosition.z * (0.5 + 1.5 * fromMiddle * fromMiddle), 1.0)).xyz;
@@ -71,8 +73,31 @@ void main() {
     vState = vec4(foam, 1.0 - 0.85 * underLip, smoothstep(0.03, 0.5, 1.0 - across.y), 1.0 - glow);
     vWorld = world;
     vNormal = normal;
-    gl_Position = uViewProjection * vec4(world, 1.0);
 }
+
+#if defined(BAKING)
+void main() {
+    Shape();
+    baked0 = vec4(vWorld, vPlace.x);
+    baked1 = vec4(vNormal, vPlace.y);
+    baked2 = vec4(vBody, 0.0);
+    baked3 = vState;
+}
+#else
+void main() {
+#ifdef BAKED
+    vec4 worldAndAcross = Baked(uBaked0), normalAndAlong = Baked(uBaked1);
+    vWorld = worldAndAcross.xyz;
+    vNormal = normalAndAlong.xyz;
+    vPlace = vec2(worldAndAcross.w, normalAndAlong.w);
+    vBody = Baked(uBaked2).rgb;
+    vState = Baked(uBaked3);
+#else
+    Shape();
+#endif
+    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+}
+#endif
 #else
 const vec2 kStreakTile = vec2(34.0, 6.0);
 

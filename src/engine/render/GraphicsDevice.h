@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -10,6 +11,8 @@
 namespace driftline {
 
 struct GlProgram;
+class GlMesh;
+class GlBake;
 
 /// What every shader knows about the view: the block "View" of common.glsl, member for member.
 struct ViewUniforms {
@@ -58,17 +61,32 @@ public:
     Picture Read(const RenderTexture& picture);
     void Finish();
 
+    /// Whether shaders that ask for it have their vertices worked out by the pixel stage (see Shader::bakeTargets).
+    bool BakesVertices() const { return bakesVertices_; }
     /// The draw calls since this was last asked.
     int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
 
 private:
+    /// Draws the vertex work of `item` into the bake's targets, then returns to the view.
+    void BakeVertices(const GlProgram& program, const DrawItem& item, GlMesh& mesh);
+    void BindBaked(const GlProgram& program);
+    /// Lets a software renderer's pixel threads start on what has been drawn while this one goes on.
+    void HandOver(std::size_t vertices);
     void BindProperties(const GlProgram& program, const DrawItem& item);
+    /// Points the sampler at `location` to the next free texture unit and makes that unit active.
+    void TakeUnit(int location);
     void Scissor(const Rect& fraction) const;
     const Texture& FlatTexture(Vector4 color);
 
     int samples_ = 0;
     int drawCalls_ = 0;
     bool mirrored_ = false;
+    bool bakesVertices_ = false;
+    bool handsOverVertices_ = false;
+    std::size_t verticesSinceHandOver_ = 0;
+    int units_ = 0;             ///< Texture units taken by the program being bound.
+    unsigned coverLayout_ = 0;  ///< No attributes: a bake's triangle is made of its vertices' numbers.
+    std::unique_ptr<GlBake> bake_;
     unsigned viewBuffer_ = 0;
     unsigned sceneDepth_ = 0;
     const RenderTexture* target_ = nullptr;

@@ -33,7 +33,13 @@ public:
     /// Gives the text of an included file.
     using IncludeReader = std::function<std::string(const std::string& file)>;
 
+    /// The highest number of targets that `#bake` may ask for: ES 3.0 promises four.
+    static constexpr int kMostBakeTargets = 4;
+
     int queue = RenderQueue::kGeometry;
+    /// When above 0, a renderer whose vertex stage runs on one thread may first work the vertices out in the pixel
+    /// stage, into this many four-float targets, which the vertex stage then reads (docs/rendering.md).
+    int bakeTargets = 0;
     std::vector<Property> properties;
     std::vector<Pass> passes;
     std::string source;  ///< Plain GLSL, includes expanded.

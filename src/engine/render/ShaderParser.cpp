@@ -99,6 +99,9 @@ private:
             Include(quoted.substr(1, quoted.size() - 2));
         } else if (directive == "#queue") {
             shader_.queue = Number<int>(Argument(words, 1));
+        } else if (directive == "#bake") {
+            shader_.bakeTargets = Number<int>(Argument(words, 1));
+            if (shader_.bakeTargets < 1 || shader_.bakeTargets > Shader::kMostBakeTargets) Fail("#bake takes 1 to 4");
         } else if (directive == "#property") {
             ReadProperty(words);
         } else if (directive == "#pass") {

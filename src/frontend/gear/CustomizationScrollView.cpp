@@ -23,7 +23,8 @@ namespace {
 using enum GearGridCell::CellBtnType;
 using GearType = CharacterPrefs::GearType;
 
-constexpr float kOpenCellExtraHeight = 140;  ///< Room for the buttons of an open cell at the bottom.
+/// Room for the button that an open wardrobe cell hangs below itself. A board cell holds its buttons inside.
+constexpr float kOpenCellExtraHeight = 140;
 constexpr float kFocusDelay = 0.25f;
 constexpr float kFocusPadding = 1;
 constexpr char kFocusRect[] = "bg";
@@ -57,6 +58,14 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 const EquipData& IconSource(const EquipData& item) {
     const auto* board = dynamic_cast<const BoardData*>(&item);
     return board && board->boardDesign ? *board->boardDesign : item;
+}
+
+/// Hair colours and skin tones are offered to both genders: where the item has a picture of the surfer's own
+/// gender, its tile shows that one.
+const AssetRef<Sprite>& IconOf(const EquipData& source, bool surferIsMale) {
+    const AssetRef<Sprite>& own = surferIsMale ? source.spriteMale : source.spriteFemale;
+    if (dynamic_cast<const ElementColorData*>(&source) && own) return own;
+    return source.isFemale ? source.spriteFemale : source.spriteMale;
 }
 
 void ShowBoardLabels(const BoardData& board, BoardCell& cell) {
@@ -111,7 +120,7 @@ void CustomizationScrollView::BindState(EquipData* data, GearGridCell& cell) {
     cell.Object().name = data->gearName;
     cell.dataIndex = data->index;
     const EquipData& source = IconSource(*data);
-    if (cell.gearImg) cell.gearImg->sprite = source.isFemale ? source.spriteFemale : source.spriteMale;
+    if (cell.gearImg) cell.gearImg->sprite = IconOf(source, Surfer().IsMale());
     CheckIfGearEquiped(data);
     cell.gearEquiped = data->gearEquiped;
     cell.SetItemEquiped(cell.gearEquiped);
@@ -234,7 +243,7 @@ void CustomizationScrollView::HandleOnCellSelected(GearGridCell& cell, bool) {
         }
         SelectLook(cell, *item);
     }
-    CalculateContentSize(0, kOpenCellExtraHeight);
+    CalculateContentSize(0, dynamic_cast<const BoardCell*>(&cell) ? 0 : kOpenCellExtraHeight);
     FocusCell(cell.dataIndex, kFocusDelay, kFocusPadding, kFocusRect);
 }
 

@@ -106,7 +106,9 @@ Sequence PopScore::DelayedCounterCR(float initial, float performance, float chai
 
     scoreTextGradientAnim->StopAnimation();
     animatingText_ = true;
-    counterAnim->Animate(static_cast<int>(std::lround(value_)), 0, "{0:00}");
+    // Once its points have gone into the heat's score, the pop-up goes rather than show its grade over a zero.
+    counterAnim->Animate(static_cast<int>(std::lround(value_)), 0, "{0:00}",
+                         {this, [this] { anim->SetTrigger("Drop"); }});
 }
 
 void PopScore::ShowPoints(float points, float sizeFactor) {

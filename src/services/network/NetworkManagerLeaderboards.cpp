@@ -43,8 +43,12 @@ void NetworkManager_ChilliConnect::UploadRun(SurfSpot spot, int stageNumber, int
     chilliSDK_->Send(
         backend::SetPlayerData{backend::kReplayKeyPrefix + board, value, replay},
         [](const backend::Done&) { Log::Info("Replay data sent!"); }, onError);
-    chilliSDK_->Send(
-        backend::AddScore{board, totalScore}, [](const backend::Done&) { Log::Info("Score sent!"); }, onError);
+    // The ranks may have been fetched while the score was on its way, by the stage list that follows a stage.
+    const auto onStored = [this](const backend::Done&) {
+        Log::Info("Score sent!");
+        UpdateAllLeaderboardRanks();
+    };
+    chilliSDK_->Send(backend::AddScore{board, totalScore}, onStored, onError);
 }
 
 void NetworkManager_ChilliConnect::FindMatch(MatchCallback matchFound) {

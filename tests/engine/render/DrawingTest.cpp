@@ -1,16 +1,55 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/assets/Assets.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "support/EngineTest.h"
 
 namespace driftline {
 namespace {
 
 constexpr int kSide = 32;
+
+// Colours each vertex from all the attributes that a bake reads from the mesh, in a pattern that shows a vertex read
+// from the wrong place.
+constexpr const char* kBakedShader = R"(#shader Test/Baked
+#bake 2
+#cull Off
+#include "common.glsl"
+varying vec3 vColor;
+varying float vShade;
+#ifdef VERTEX
+void Work() {
+    vColor = fract(aPosition * 3.7 + vec3(aUv0 * 5.0, 0.0) + aNormal + aTangent.xyz + aColor.rgb);
+    vShade = 0.5 + 0.25 * aUv1.x + 0.25 * aUv2.y;
+}
+#ifdef BAKING
+void main() {
+    Work();
+    baked0 = vec4(vColor, 0.0);
+    baked1 = vec4(vShade);
+}
+#else
+void main() {
+#ifdef BAKED
+    vColor = Baked(uBaked0).rgb;
+    vShade = Baked(uBaked1).x;
+#else
+    Work();
+#endif
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+#endif
+#else
+void main() { fragColor = vec4(vColor * vShade, 1.0); }
+#endif
+)";
 
 /// A base of its own, so that the window outlives the engine.
 struct OffscreenWindow {
@@ -72,6 +111,42 @@ TEST_F(DrawingTest, AMirroredCameraFlipsThePictureLeftToRightAndKeepsItsFrontFac
     EXPECT_THAT(PixelAt(left), IsNear(Vector3(0), 0.02f));
     EXPECT_THAT(PixelAt(right), IsNear(Vector3(1, 0, 0), 0.02f));
     EXPECT_EQ(camera.WorldToViewportPoint({-1, 0, 5}).x, across) << "screen points are those of the unflipped picture";
+}
+
+TEST_F(DrawingTest, AVertexStageWorkedOutByThePixelStageDrawsTheSamePicture) {
+    if (!renderer.Device().BakesVertices()) GTEST_SKIP() << "this renderer runs vertex stages as they are";
+    const AssetRef<Shader> baked = Shader::Parse("baked.shader", [](const std::string& file) {
+        return file == "baked.shader" ? std::string(kBakedShader) : Assets::ReadFile("shaders/" + file);
+    });
+    ASSERT_EQ(baked->bakeTargets, 2);
+    // Over a row of the bake's targets, and a mesh without colours, which read as white.
+    const AssetRef<Mesh> grid = Primitives::Quad(Vector2(1), 31, 21);
+    grid->uv1.assign(grid->vertices.size(), Vector2(0.7f, 0));
+    grid->uv2 = grid->uv0;
+    grid->Apply();
+    SceneObject& wall = Wall(1, "Standard", "#000000");
+    wall.GetComponent<MeshFilter>()->mesh = grid;
+    wall.SetLocalScale(Vector3(1));
+    const auto draw = [&](const AssetRef<Shader>& shader) {
+        wall.GetComponent<MeshRenderer>()->SetMaterial(std::make_shared<Material>(shader));
+        return renderer.Device().Read(renderer.Draw(kSide, kSide)).rgba;
+    };
+    const std::vector<std::uint8_t> bakedPicture = draw(baked);
+    auto plain = std::make_shared<Shader>(*baked);
+    plain->bakeTargets = 0;
+    const std::vector<std::uint8_t> plainPicture = draw(plain);
+
+    ASSERT_EQ(bakedPicture.size(), plainPicture.size());
+    int differing = 0;
+    std::set<std::array<std::uint8_t, 3>> colors;
+    for (std::size_t i = 0; i < plainPicture.size(); i += 4) {
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            differing += std::abs(bakedPicture[channel] - plainPicture[channel]) > 1;
+        }
+        colors.insert({plainPicture[i], plainPicture[i + 1], plainPicture[i + 2]});
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(colors.size(), 100u) << "the pattern shows where each vertex was read from";
 }
 
 TEST_F(DrawingTest, EveryShippedShaderBuilds) {

@@ -54,6 +54,7 @@ protected:
         throw std::runtime_error("every listed item is owned");
     }
 
+    static int LastBoard() { return static_cast<int>(Hub().gearData->GetAllBoards().size()) - 1; }
     bool Owns(const EquipData& item) { return Hub().GetUnlockableState(item.gearName)->unlocked; }
 };
 
@@ -86,6 +87,29 @@ TEST_F(WardrobeTest, ANewSurferIsMadeFromGenderHairAndSkinAndTheSurferIsKept) {
     EXPECT_EQ(Menus().CurrentPanel(), MAIN_MENU);
     EXPECT_FALSE(Hub().isMale);
     EXPECT_EQ(Look().hairType, hair);
+}
+
+// Skin tones and hair colours are offered to both genders, each tile with a head like the surfer's own.
+TEST_F(WardrobeTest, ColourTilesShowAHeadOfTheChosenGender) {
+    BootToMenus(*pilot);
+    AwaitScreen(*pilot, CUSTOMIZATION);
+    pilot->RunFrames(3);
+    for (const int gender : {1, 0}) {
+        OpenCategory("PhysiqueButton");
+        TapCell(gender);
+        pilot->RunSeconds(0.5f);
+        ASSERT_EQ(Hub().isMale, gender == 0);
+        for (const auto& [category, tab] : {std::pair{"PhysiqueButton", "SkinTab"}, {"HairButton", "HairColorTab"}}) {
+            OpenCategory(category);
+            OpenCategory(tab);
+            pilot->RunUntil([] { return !Grid().Cells().empty(); }, "the tiles");
+            for (const GearGridCell* cell : Grid().Cells()) {
+                const EquipData& item = *cell->gearData;
+                const AssetRef<Sprite>& own = Hub().isMale ? item.spriteMale : item.spriteFemale;
+                EXPECT_TRUE(own && cell->gearImg->sprite == own) << item.gearName;
+            }
+        }
+    }
 }
 
 TEST_F(WardrobeTest, TheCategoriesFollowTheGenderAtOnce) {
@@ -182,6 +206,26 @@ TEST_F(WardrobeTest, BoardsPreviewTheirStatsAndExplainThemselvesWhileHeld) {
     other.OnCellButtonPressedDown.Raise(other, GearGridCell::CellBtnType::INFO, false);
     pilot->RunFrames(1);
     EXPECT_FALSE(IsShown("BoardsTooltip"));
+}
+
+// A board cell keeps its buttons inside itself, so tapping one leaves no room to scroll into below the last board.
+TEST_F(WardrobeTest, TheBoardsListEndsAtItsLastBoardWhenOneIsTapped) {
+    OpenMainMenu();
+    Menus().ShowBoardEditScreen(nullptr);
+    pilot->RunSeconds(1.5f);
+    ScrollRect& list = *Grid().scroll;
+    const auto gapBelowLastBoard = [&] {
+        list.SetNormalizedPosition({0, 0});
+        pilot->RunSeconds(0.5f);
+        const GearGridCell* last = Grid().GetCellForDataIndex(LastBoard());
+        return last ? last->Rectangle().ScreenRect().y - list.Viewport().ScreenRect().y : -1;
+    };
+    const float closed = gapBelowLastBoard();
+    ASSERT_GE(closed, 0);
+    EXPECT_LT(closed, 16);
+    hand->Tap(Grid().GetCellForDataIndex(LastBoard())->Object());
+    pilot->RunSeconds(1);
+    EXPECT_NEAR(gapBelowLastBoard(), closed, 1);
 }
 
 // A saved board that the catalogue lacks was read as no board at all.

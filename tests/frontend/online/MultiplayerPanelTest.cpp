@@ -124,5 +124,20 @@ TEST_F(MultiplayerPanelTest, AnOpponentWithoutANameOrALookStillCountsDown) {
     EXPECT_TRUE(AwaitScene("GameplayScene"));
 }
 
+// Back from a stage the menus open on the stage list, which asks for the ranks while the new score is still on its way.
+TEST_F(MultiplayerPanelTest, TheLobbyShowsTheScoreThatThePlayerHasJustSent) {
+    Menus().BackBtnPressed();
+    pilot->RunSeconds(1);
+    NetworkManager::Instance()->ConfirmAndRecordScore(Hub().surfSpot, Hub().GetCurrentLevelInfo().number, 5000, {});
+    Menus().MutliplayerBtnPressed();
+    pilot->RunSeconds(2);
+    Menus().GoToBoardEditScreenAction(Hub().GetSurfSpotData().get());
+    pilot->RunSeconds(1);
+    Menus().GoToMultiplayerScreenAction();
+    pilot->RunFrames(2);
+    EXPECT_EQ(TextOf("Lobby/Card/You/Best/Value"), "5000");
+    EXPECT_NE(TextOf("Lobby/Card/You/Rank/Value"), "\u2015");
+}
+
 }  // namespace
 }  // namespace driftline

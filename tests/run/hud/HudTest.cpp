@@ -82,6 +82,17 @@ TEST_F(HudTest, TheBestMoveIsTheBestGradedMoveWithItsMultipliers) {
     EXPECT_FLOAT_EQ(rules->playerBestMove.score, 2 * 1.25f * rules->baseScores.scoreCutback);
 }
 
+// Its points have gone into the heat's score: a grade over a zero would only puzzle.
+TEST_F(HudTest, AGradedPopUpGoesOnceItsPointsHaveCountedDown) {
+    rules->AddScore(Score::Snap, 1);
+    rules->FinishTrickForScore(Score::Snap, MovePerformance::PERFECT, 1.25f);
+    PopScore& pop = *ShownPops().front();
+    RunSeconds(1.5f);
+    EXPECT_NE(pop.trickScore->text, "0") << "still counting";
+    RunSeconds(0.6f);
+    EXPECT_FALSE(pop.Object().IsActiveSelf());
+}
+
 // The first pop-up has counted down to nothing when the second move of its kind is graded.
 TEST_F(HudTest, AGradeGoesOnlyToThePopUpOfTheMoveThatEarnedIt) {
     rules->AddScore(Score::Cutback, 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/gl/GlBake.h"
 
 namespace driftline {
 namespace {
@@ -29,9 +30,12 @@ GlMesh::~GlMesh() {
     glDeleteVertexArrays(1, &layout_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
+    glDeleteTextures(1, &vertexData_);
 }
 
 void GlMesh::Upload(const Mesh& mesh) {
+    glDeleteTextures(1, &vertexData_);
+    vertexData_ = 0;
     const auto stream = [&](Location location, GLint components, const auto& list, GLenum type = GL_FLOAT) {
         const bool present = list.size() == mesh.vertices.size();
         return Stream{location, components, type, list.data(), present ? list.size() * sizeof(list[0]) : 0};
@@ -69,6 +73,11 @@ void GlMesh::Draw(int firstIndex, int indexCount) const {
     glBindVertexArray(layout_);
     glDrawElements(GL_TRIANGLES, indexCount < 0 ? available : std::min(indexCount, available), GL_UNSIGNED_SHORT,
                    reinterpret_cast<void*>(firstIndex * sizeof(Mesh::Index)));
+}
+
+GLuint GlMesh::VertexData(const Mesh& mesh) {
+    if (!vertexData_) vertexData_ = GlBake::MakeVertexData(mesh);
+    return vertexData_;
 }
 
 void GlMesh::SetAttributeDefaults() {

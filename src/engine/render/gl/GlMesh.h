@@ -16,6 +16,8 @@ public:
 
     void Upload(const Mesh& mesh);
     void Draw(int firstIndex, int indexCount) const;
+    /// The attributes of `mesh`, this one's owner, laid out for a bake; made on the first call after each upload.
+    GLuint VertexData(const Mesh& mesh);
 
     /// Sets what shaders read for the lists that a mesh lacks.
     static void SetAttributeDefaults();
@@ -24,6 +26,7 @@ private:
     GLuint layout_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
+    GLuint vertexData_ = 0;
     int indexCount_ = 0;
 };
 

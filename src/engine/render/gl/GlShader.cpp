@@ -13,6 +13,10 @@ constexpr const char* kPreamble =
     "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
 constexpr const char* kVertexPreamble = "#define VERTEX\n#define varying out\n";
 constexpr const char* kFragmentPreamble = "#define FRAGMENT\n#define varying in\nout vec4 fragColor;\n";
+// A bake runs the vertex stage's code per pixel, one pixel a vertex, over a triangle that covers the targets.
+constexpr const char* kBakePreamble = "#define VERTEX\n#define BAKING\n#define varying\n";
+constexpr const char* kBakeCover =
+    "void main() { gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0); }\n";
 constexpr GLsizei kMaxMessage = 2048;
 
 /// The line that a compiler's message is about: with includes expanded, its number alone would not find it.
@@ -31,21 +35,32 @@ GlShader::~GlShader() {
     for (const auto& [defines, program] : variants_) glDeleteProgram(program.id);
 }
 
-const GlProgram& GlShader::Variant(const Shader::Pass& pass, const Material::Keywords& keywords, bool skinned) {
+const GlProgram& GlShader::Variant(const Shader::Pass& pass, const Material::Keywords& keywords, Stage stage) {
     std::string defines = "#define PASS_" + pass.name + '\n';
     for (const std::string& keyword : keywords) defines += "#define " + keyword + '\n';
-    if (skinned) defines += "#define SKINNED\n";
+    if (stage == Stage::Skinned) defines += "#define SKINNED\n";
+    if (stage == Stage::Baked) defines += "#define BAKED\n";
     if (filtersFloats_) defines += "#define FLOAT_FILTERING\n";
+    if (stage == Stage::Bake) defines = kBakePreamble + defines;
     auto found = variants_.find(defines);
-    if (found == variants_.end()) found = variants_.emplace(defines, Build(defines)).first;
+    if (found == variants_.end()) {
+        const bool bake = stage == Stage::Bake;
+        const std::string vertex = bake ? fmt::format("{}{}", kPreamble, kBakeCover) : Source(kVertexPreamble, defines);
+        found = variants_.emplace(defines, Build(vertex, Source(bake ? "" : kFragmentPreamble, defines))).first;
+    }
     return found->second;
 }
 
-GlProgram GlShader::Build(const std::string& defines) const {
+std::string GlShader::Source(const char* stagePreamble, const std::string& defines) const {
+    return fmt::format("{}{}{}{}", kPreamble, stagePreamble, defines, shader_->source);
+}
+
+GlProgram GlShader::Build(const std::string& vertex, const std::string& fragment) const {
     GlProgram program;
     program.id = glCreateProgram();
-    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const GLuint compiled = Compile(stage, defines);
+    for (const auto& [stage, source] :
+         {std::pair(GL_VERTEX_SHADER, &vertex), std::pair(GL_FRAGMENT_SHADER, &fragment)}) {
+        const GLuint compiled = Compile(stage, *source);
         glAttachShader(program.id, compiled);
         glDeleteShader(compiled);
     }
@@ -64,6 +79,10 @@ GlProgram GlShader::Build(const std::string& defines) const {
     program.model = glGetUniformLocation(program.id, "uModel");
     program.bones = glGetUniformLocation(program.id, "uBones");
     program.sceneDepth = glGetUniformLocation(program.id, "uSceneDepth");
+    program.vertexData = glGetUniformLocation(program.id, "uVertexData");
+    for (int target = 0; target < Shader::kMostBakeTargets; ++target) {
+        program.baked[target] = glGetUniformLocation(program.id, fmt::format("uBaked{}", target).c_str());
+    }
     for (const Shader::Property& property : shader_->properties) {
         const GLint location = glGetUniformLocation(program.id, property.name.c_str());
         if (location >= 0) program.properties.push_back({&property, location});
@@ -71,10 +90,7 @@ GlProgram GlShader::Build(const std::string& defines) const {
     return program;
 }
 
-GLuint GlShader::Compile(GLenum stage, const std::string& defines) const {
-    const std::string source =
-        fmt::format("{}{}{}{}", kPreamble, stage == GL_VERTEX_SHADER ? kVertexPreamble : kFragmentPreamble, defines,
-                    shader_->source);
+GLuint GlShader::Compile(GLenum stage, const std::string& source) const {
     const char* text = source.c_str();
     const GLuint id = glCreateShader(stage);
     glShaderSource(id, 1, &text, nullptr);

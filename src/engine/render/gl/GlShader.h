@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <map>
 
 #include "engine/render/Material.h"
@@ -21,6 +22,8 @@ struct GlProgram {
     GLint model = -1;
     GLint bones = -1;
     GLint sceneDepth = -1;
+    GLint vertexData = -1;  ///< A bake's: the mesh's attributes, from GlMesh::VertexData.
+    std::array<GLint, Shader::kMostBakeTargets> baked{-1, -1, -1, -1};  ///< What a bake drew, to a baked variant.
     std::vector<Binding> properties;
 };
 
@@ -29,17 +32,21 @@ class GlShader : public GpuResource {
 public:
     ~GlShader() override;
 
+    /// Plain; skinned; the pixel stage that bakes the vertices' work; the stages that read what was baked.
+    enum class Stage { Plain, Skinned, Bake, Baked };
+
     void Upload(const Shader& shader) { shader_ = &shader; }
     /// Throws std::runtime_error with the compiler's message when the variant does not build.
-    const GlProgram& Variant(const Shader::Pass& pass, const Material::Keywords& keywords, bool skinned);
+    const GlProgram& Variant(const Shader::Pass& pass, const Material::Keywords& keywords, Stage stage);
     /// Defines FLOAT_FILTERING in every shader, for textures that GlTexture::FilterFloats filters; set once.
     static void FilterFloats(bool filter) { filtersFloats_ = filter; }
 
 private:
     static inline bool filtersFloats_ = false;
 
-    GlProgram Build(const std::string& defines) const;
-    GLuint Compile(GLenum stage, const std::string& defines) const;
+    std::string Source(const char* stagePreamble, const std::string& defines) const;
+    GlProgram Build(const std::string& vertex, const std::string& fragment) const;
+    GLuint Compile(GLenum stage, const std::string& source) const;
 
     const Shader* shader_ = nullptr;  ///< The owner.
     std::map<std::string, GlProgram> variants_;

@@ -8,6 +8,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/gl/GlBake.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlState.h"
@@ -33,6 +34,9 @@ namespace driftline {
 namespace {
 
 constexpr int kSamples = 4;  // The most that every ES 3.0 device offers.
+// A software renderer's pixel threads wait until the scene is handed over; this much shading is worth the copy of
+// the picture between two handovers that it costs them.
+constexpr std::size_t kVerticesPerHandOver = 8000;
 constexpr Rect kWhole{0, 0, 1, 1};
 
 bool HasExtension(std::string_view wanted) {
@@ -65,7 +69,8 @@ Rect PixelsOf(const Rect& fraction, const Rect& area) {
 
 }  // namespace
 
-GraphicsDevice::GraphicsDevice(Antialiasing antialiasing) : fullScreenQuad_(Primitives::Quad(Vector2(2), 2, 2)) {
+GraphicsDevice::GraphicsDevice(Antialiasing antialiasing)
+    : bake_(std::make_unique<GlBake>()), fullScreenQuad_(Primitives::Quad(Vector2(2), 2, 2)) {
     const bool software = IsSoftwareRenderer();
     Service<Device>().graphicsDeviceName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Service<Device>().graphicsDeviceVendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
@@ -81,13 +86,17 @@ GraphicsDevice::GraphicsDevice(Antialiasing antialiasing) : fullScreenQuad_(Prim
     const bool filtersFloats = HasExtension("GL_OES_texture_float_linear");
     GlTexture::FilterFloats(filtersFloats);
     GlShader::FilterFloats(filtersFloats);
+    bakesVertices_ = software && HasExtension("GL_EXT_color_buffer_float");
+    handsOverVertices_ = software;
     glGenBuffers(1, &viewBuffer_);
+    glGenVertexArrays(1, &coverLayout_);
     glDisable(GL_DITHER);
     GlMesh::SetAttributeDefaults();
 }
 
 GraphicsDevice::~GraphicsDevice() {
     glDeleteBuffers(1, &viewBuffer_);
+    glDeleteVertexArrays(1, &coverLayout_);
 }
 
 void GraphicsDevice::BeginView(const RenderTexture& target, const Rect& viewport, ViewUniforms uniforms,
@@ -122,20 +131,57 @@ void GraphicsDevice::Draw(const DrawItem& item) {
     const Material& material = *item.material;
     if (!material.shader || item.mesh->triangles.empty()) return;
     prof::Scope scope(prof::On() ? std::string(Scenes::CurrentName()).substr(0,4) + " " + material.shader->name + " | " + material.name + " | " + item.mesh->name + " v" + std::to_string(item.mesh->vertices.size()) + " [" + target_->name + std::to_string(target_->Width()) + "]" : std::string());
-    const GlMesh& mesh = item.mesh->gpu.Sync<GlMesh>(*item.mesh);
+    GlMesh& mesh = item.mesh->gpu.Sync<GlMesh>(*item.mesh);
     GlShader& shader = material.shader->gpu.Sync<GlShader>(*material.shader);
+    const bool bakes = bakesVertices_ && material.shader->bakeTargets > 0 && item.bones.empty();
+    using enum GlShader::Stage;
+    const GlShader::Stage stage = bakes ? Baked : item.bones.empty() ? Plain : Skinned;
     const bool mirrored = (glm::determinant(glm::mat3(item.model)) < 0) != mirrored_;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     Scissor(item.scissor.value_or(kWhole));
 
     for (const Shader::Pass& pass : material.shader->passes) {
         if (!pass.keyword.empty() && !material.IsKeywordEnabled(pass.keyword)) continue;
-        const GlProgram& program = shader.Variant(pass, material.EnabledKeywords(), !item.bones.empty());
+        if (bakes) BakeVertices(shader.Variant(pass, material.EnabledKeywords(), Bake), item, mesh);
+        const GlProgram& program = shader.Variant(pass, material.EnabledKeywords(), stage);
         glUseProgram(program.id);
         BindProperties(program, item);
+        if (bakes) BindBaked(program);
         ApplyRenderState(pass.state, material);
         mesh.Draw(item.firstIndex, item.indexCount);
         ++drawCalls_;
+    }
+    HandOver(item.mesh->vertices.size());
+}
+
+void GraphicsDevice::HandOver(std::size_t vertices) {
+    verticesSinceHandOver_ += vertices;
+    if (!handsOverVertices_ || verticesSinceHandOver_ < kVerticesPerHandOver) return;
+    glFlush();
+    verticesSinceHandOver_ = 0;
+}
+
+void GraphicsDevice::BakeVertices(const GlProgram& program, const DrawItem& item, GlMesh& mesh) {
+    bake_->BindTargets(static_cast<int>(item.mesh->vertices.size()), item.material->shader->bakeTargets);
+    for (const GLenum off : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(off);
+    glColorMask(true, true, true, true);
+    glUseProgram(program.id);
+    BindProperties(program, item);
+    TakeUnit(program.vertexData);
+    glBindTexture(GL_TEXTURE_2D, mesh.VertexData(*item.mesh));
+    glBindVertexArray(coverLayout_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    TwinOf(*target_).BindTarget(samples_);
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    Scissor(item.scissor.value_or(kWhole));
+}
+
+void GraphicsDevice::BindBaked(const GlProgram& program) {
+    for (int target = 0; target < Shader::kMostBakeTargets; ++target) {
+        if (program.baked[target] < 0) continue;
+        TakeUnit(program.baked[target]);
+        glBindTexture(GL_TEXTURE_2D, bake_->Targets()[target]);
     }
 }
 
@@ -182,12 +228,7 @@ void GraphicsDevice::BindProperties(const GlProgram& program, const DrawItem& it
         const int count = std::min<int>(item.bones.size(), DrawItem::kMaxBones);
         glUniformMatrix4fv(program.bones, count, GL_FALSE, glm::value_ptr(item.bones.front()));
     }
-    // The unit is chosen before the texture is fetched, since fetching may upload, which binds.
-    int units = 0;
-    const auto takeUnit = [&](GLint location) {
-        glActiveTexture(GL_TEXTURE0 + units);
-        glUniform1i(location, units++);
-    };
+    units_ = 0;
     for (const auto& [property, location] : program.properties) {
         if (property->type == Shader::Property::Type::Float) {
             glUniform1f(location, item.material->GetFloat(property->name));
@@ -196,14 +237,20 @@ void GraphicsDevice::BindProperties(const GlProgram& program, const DrawItem& it
         } else {
             const bool replaced = item.texture && property->name == "_MainTex";
             const Texture* texture = replaced ? item.texture : item.material->GetTexture(property->name).get();
-            takeUnit(location);
+            TakeUnit(location);
             glBindTexture(GL_TEXTURE_2D, TwinOf(texture ? *texture : FlatTexture(property->value)).Resolved());
         }
     }
     if (program.sceneDepth < 0) return;
-    takeUnit(program.sceneDepth);
+    TakeUnit(program.sceneDepth);
     if (!sceneDepth_) CaptureDepth();
     glBindTexture(GL_TEXTURE_2D, sceneDepth_);
+}
+
+void GraphicsDevice::TakeUnit(GLint location) {
+    // The unit is chosen before the texture is fetched, since fetching may upload, which binds.
+    glActiveTexture(GL_TEXTURE0 + units_);
+    glUniform1i(location, units_++);
 }
 
 void GraphicsDevice::Scissor(const Rect& fraction) const {
