@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/core/Random.h"
 #include "engine/core/Timeline.h"
 #include "engine/platform/Device.h"
@@ -14,6 +16,11 @@ namespace {
 using detail::RunServices;
 using Moment = SequenceScheduler::Moment;
 
+/// Blocks from this size on come straight from the system and go back to it when freed. Left to itself the allocator
+/// raises this bar to the largest block freed so far, and from then on a decoded picture or a mesh that was let go
+/// stays counted as the game's, scattered through the heap where trimming cannot reach it.
+constexpr int kLargeBlockBytes = 128 * 1024;
+
 void RunStep(LifeCycle& lifeCycle) {
     lifeCycle.RunStarts();
     lifeCycle.RunSteps();
@@ -24,6 +31,7 @@ void RunStep(LifeCycle& lifeCycle) {
 }  // namespace
 
 Engine::Engine(const Clock& clock, const EngineConfig& config) {
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     Service<Timeline>().Start(clock);
     Service<Device>().dataFolder = config.dataFolder;
     Service<Input>();

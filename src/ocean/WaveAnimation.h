@@ -129,6 +129,9 @@ public:
 
     /// Builds the three lookup maps, and the foam map when it is missing or `force` is set.
     void RefreshTextures(bool force);
+    /// Frees the textures that RefreshTextures built, and the arrays if it baked them; the next call builds them
+    /// again.
+    void ForgetTextures();
     /// How much light comes through the water: wave time along x, the cross-section along y.
     AssetRef<Texture> GenerateTransmission(const Light* light, int width, int height, float maxTransmissionDepth,
                                            float transmissionPower, const WaveGenerator& generator);
@@ -140,6 +143,7 @@ public:
             displacementArray, normalArray, toCrestArray)
 
 private:
+    bool bakedHere_ = false;  ///< Whether the arrays were baked on demand rather than read.
     std::shared_ptr<const SectionTable> table_;
     std::shared_ptr<WaveBezier> wave_;
 };

@@ -17,10 +17,12 @@ namespace {
 // A ray toward the light starts this far behind the surface, so that it counts that surface too.
 constexpr float kRayBias = 0.001f;
 
-AssetRef<Texture> MakeMap(std::string name, int side, TextureFormat format, std::span<const Color> pixels) {
+AssetRef<Texture> MakeMap(std::string name, int side, TextureFormat format, std::span<const Color> pixels,
+                          bool readable) {
     auto map = std::make_shared<Texture>(side, side, format);
     map->name = std::move(name);
     map->wrap = TextureWrap::Clamp;
+    map->readable = readable;
     map->SetPixels(pixels);
     return map;
 }
@@ -48,20 +50,34 @@ void WaveAnimation::RefreshTextures(bool force) {
         Log::Error("The maps of wave shape {} must be at least 2 texels wide", name);
         return;
     }
-    if (!baked) BakeLookups(*this);
+    if (!baked) {
+        BakeLookups(*this);
+        bakedHere_ = true;
+    }
     for (const auto& array : {displacementArray, normalArray, toCrestArray}) {
         if (std::ssize(array->colorArray) == std::ptrdiff_t{side} * side) continue;
         Log::Error("The baked arrays of wave shape {} must hold {} x {} colours", name, side, side);
         return;
     }
 
-    displacementMap = MakeMap(name + "_Displacement", side, TextureFormat::RGFloat, displacementArray->colorArray);
-    normalMap = MakeMap(name + "_Normal", side, TextureFormat::RGFloat, normalArray->colorArray);
-    toCrestMap = MakeMap(name + "_ToCrestPos", side, TextureFormat::RGFloat, toCrestArray->colorArray);
+    // The lookups are only drawn; their arrays stay for a rebuild.
+    displacementMap =
+        MakeMap(name + "_Displacement", side, TextureFormat::RGFloat, displacementArray->colorArray, false);
+    normalMap = MakeMap(name + "_Normal", side, TextureFormat::RGFloat, normalArray->colorArray, false);
+    toCrestMap = MakeMap(name + "_ToCrestPos", side, TextureFormat::RGFloat, toCrestArray->colorArray, false);
     if (!foamDensityTexture || force) {
         foamDensityTexture =
-            MakeMap(name + "_Foam", foamLookupMapResolution, TextureFormat::RGBA8, BuildFoamMap(*this));
+            MakeMap(name + "_Foam", foamLookupMapResolution, TextureFormat::RGBA8, BuildFoamMap(*this), true);
     }
+}
+
+void WaveAnimation::ForgetTextures() {
+    for (AssetRef<Texture>* texture : {&displacementMap, &normalMap, &toCrestMap, &foamDensityTexture}) {
+        *texture = nullptr;
+    }
+    if (!bakedHere_) return;
+    for (AssetRef<ScriptableColorArray>* array : {&displacementArray, &normalArray, &toCrestArray}) *array = nullptr;
+    bakedHere_ = false;
 }
 
 AssetRef<Texture> WaveAnimation::GenerateTransmission(const Light* light, int width, int height,

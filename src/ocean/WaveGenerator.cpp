@@ -34,6 +34,12 @@ void WaveGenerator::OnStart() {
     initialAutoOffsetDir = autoOffsetDir;
 }
 
+/// The spots' list keeps every shape loaded: what a shape built for drawing goes with the wave that drew it, or
+/// each spot ridden would hold on to its lookups for good.
+void WaveGenerator::OnDestroy() {
+    if (waveFinal_) waveFinal_->ForgetTextures();
+}
+
 void WaveGenerator::ActualUpdate() {
     if (gpuMesh != prevGPUGen_ || (gpuMesh && meshGenPointSize_ != pointSize)) mesh = nullptr;
     prevGPUGen_ = gpuMesh;

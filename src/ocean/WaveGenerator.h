@@ -171,6 +171,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
     void OnStep() override;
     void OnFrame() override { ActualUpdate(); }
 

@@ -103,6 +103,30 @@ TEST_F(WaveGeneratorTest, AChangeOfShapeLeavesNoOldEmitter) {
     EXPECT_FALSE(ribbon || tube);
 }
 
+TEST_F(WaveGeneratorTest, AWaveThatGoesTakesWhatItBuiltForDrawingButLeavesTheShapesOwnArrays) {
+    WaveGenerator& baking = PlayableWave();
+    RunFrames(1);
+    const AssetRef<WaveAnimation> shape = baking.WaveFinal();
+    ASSERT_TRUE(shape->displacementMap && shape->foamDensityTexture && shape->displacementArray);
+    EXPECT_FALSE(shape->displacementMap->readable || shape->normalMap->readable || shape->toCrestMap->readable);
+    EXPECT_TRUE(shape->foamDensityTexture->readable);
+
+    DestroyNow(&baking.Object());
+    EXPECT_FALSE(shape->displacementMap || shape->foamDensityTexture);
+    EXPECT_FALSE(shape->displacementArray || shape->normalArray || shape->toCrestArray);
+
+    const AssetRef<ScriptableColorArray> read = std::make_shared<ScriptableColorArray>();
+    read->colorArray.resize(static_cast<std::size_t>(shape->lookupMapResolution) * shape->lookupMapResolution);
+    shape->displacementArray = shape->normalArray = shape->toCrestArray = read;
+    WaveGenerator& reading = PlayableWave();
+    RunFrames(1);
+    ASSERT_EQ(reading.WaveFinal(), shape);
+    EXPECT_TRUE(shape->displacementMap);
+    DestroyNow(&reading.Object());
+    EXPECT_FALSE(shape->displacementMap);
+    EXPECT_EQ(shape->displacementArray, read);
+}
+
 TEST_F(WaveGeneratorTest, RefusesBadShapesArraysAndGrids) {
     ExpectErrors();
     WaveGenerator& wave = PlayableWave();

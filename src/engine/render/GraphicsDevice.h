@@ -48,6 +48,8 @@ public:
     /// Clears the viewport's depth and stencil, and its colour when one is given.
     void Clear(std::optional<Color> color);
     void Draw(const DrawItem& item);
+    /// Uploads the texture now rather than at its first drawing.
+    void Upload(const Texture& texture);
     /// Makes the depth drawn so far what shaders read as the scene's. The first shader to read it does so by itself.
     void CaptureDepth();
     /// Fills `target` with `source` drawn through `material`, which may still read the depth of the view that it ends.

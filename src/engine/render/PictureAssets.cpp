@@ -41,6 +41,14 @@ AssetRef<Texture> FromSvg(std::string svg, int width, float scale) {
     });
 }
 
+/// A PNG or JPEG that is read again whenever its pixels are wanted, which is seldom after the first upload: its
+/// encoded bytes would cost main memory all the while.
+AssetRef<Texture> FromPictureFile(const std::string& file, const std::string& bytes) {
+    const Picture size = Picture::Measure(AsBytes(bytes));
+    return std::make_shared<Texture>([file] { return Picture::Decode(AsBytes(Assets::ReadFile(file))); }, size.width,
+                                     size.height);
+}
+
 }  // namespace
 
 AssetRef<Texture> Texture::Load(const std::string& name) {
@@ -50,7 +58,7 @@ AssetRef<Texture> Texture::Load(const std::string& name) {
     try {
         texture = picture.file.ends_with(".svg")
                       ? FromSvg(std::move(bytes), picture.Get("size", 0), picture.Get("scale", 1.0f))
-                      : FromEncoded({bytes.begin(), bytes.end()});
+                      : FromPictureFile(picture.file, bytes);
     } catch (const std::runtime_error& error) {
         throw DataError(picture.file + ": " + error.what());
     }

@@ -38,12 +38,15 @@ Texture::Texture(int width, int height, TextureFormat format)
 
 Texture::Texture(std::function<Picture()> source) : mipmaps(true), source_(std::move(source)) {}
 
+Texture::Texture(std::function<Picture()> source, int width, int height) : Texture(std::move(source)) {
+    width_ = width;
+    height_ = height;
+}
+
 AssetRef<Texture> Texture::FromEncoded(std::vector<std::uint8_t> bytes) {
     const Picture size = Picture::Measure(bytes);
-    auto texture = std::make_shared<Texture>([bytes = std::move(bytes)] { return Picture::Decode(bytes); });
-    texture->width_ = size.width;
-    texture->height_ = size.height;
-    return texture;
+    return std::make_shared<Texture>([bytes = std::move(bytes)] { return Picture::Decode(bytes); }, size.width,
+                                     size.height);
 }
 
 int Texture::Width() const {
@@ -85,8 +88,8 @@ std::span<std::uint8_t> Texture::EditBytes() {
     return bytes_;
 }
 
-void Texture::DropDecodedPixels() const {
-    if (source_) std::vector<std::uint8_t>().swap(bytes_);
+void Texture::ReleasePixels() const {
+    if (source_ || !readable) std::vector<std::uint8_t>().swap(bytes_);
 }
 
 void Texture::EnsurePixels() const {

@@ -23,12 +23,17 @@ public:
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Bilinear;
     bool mipmaps = false;
+    /// Whether the pixels stay in main memory once uploaded. An unreadable texture reads as zeros after its first
+    /// draw; pixels decoded from a file are let go either way, and decoded again when asked for.
+    bool readable = true;
     GpuSlot gpu;
 
     /// All zeros until pixels are set.
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8);
     /// Calls `source` only once the pixels or the size are asked for: a game that draws nothing decodes nothing.
     explicit Texture(std::function<Picture()> source);
+    /// The same with the size known beforehand, so that asking for it decodes nothing.
+    Texture(std::function<Picture()> source, int width, int height);
     /// A PNG, JPEG or SVG file, with options after a "?" (docs/rendering.md).
     static AssetRef<Texture> Load(const std::string& name);
     /// From the bytes of a PNG or a JPEG; throws when they are neither.
@@ -45,9 +50,9 @@ public:
     std::span<const std::uint8_t> Bytes() const;
     /// The same for writing; the change shows at the next draw.
     std::span<std::uint8_t> EditBytes();
-    /// Frees pixels that were decoded from a file and never edited: they are decoded again if asked for. The
-    /// graphics processor keeps its own copy.
-    void DropDecodedPixels() const;
+    /// Called once the graphics processor has its own copy: frees pixels that were decoded and never edited, and
+    /// those of an unreadable texture.
+    void ReleasePixels() const;
 
 private:
     void EnsurePixels() const;

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/Assets.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Texture.h"
+#include "support/EngineTest.h"
 
 namespace driftline {
 namespace {
@@ -23,19 +25,36 @@ TEST(TextureTest, DecodedPixelsThatAreDroppedAreDecodedAgainWhenAskedFor) {
     const AssetRef<Texture> texture = Texture::FromEncoded(EncodedPicture());
     const std::vector<std::uint8_t> decoded(texture->Bytes().begin(), texture->Bytes().end());
     EXPECT_EQ(decoded, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
-    texture->DropDecodedPixels();
+    texture->ReleasePixels();
     EXPECT_EQ(texture->Width(), 2);
     EXPECT_TRUE(std::ranges::equal(texture->Bytes(), decoded));
 }
 
-TEST(TextureTest, EditedPixelsAreNeverDropped) {
+TEST(TextureTest, EditedPixelsAreDroppedOnlyFromAnUnreadableTexture) {
     const AssetRef<Texture> decoded = Texture::FromEncoded(EncodedPicture());
     decoded->EditBytes()[0] = 0;
     Texture made(1, 1);
     made.SetPixels(std::array{Color{0, 1, 0, 1}});
-    for (const Texture* texture : {decoded.get(), &made}) texture->DropDecodedPixels();
+    Texture drawnOnly(1, 1);
+    drawnOnly.readable = false;
+    drawnOnly.SetPixels(std::array{Color{0, 1, 0, 1}});
+    for (const Texture* texture : {decoded.get(), &made, &drawnOnly}) texture->ReleasePixels();
     EXPECT_EQ(decoded->Bytes()[0], 0);
     EXPECT_EQ(made.Bytes()[1], 255);
+    EXPECT_EQ(drawnOnly.Bytes()[1], 0);
+}
+
+using PictureFileTest = EngineTest;
+
+TEST_F(PictureFileTest, PixelsLetGoAreReadFromTheFileAgain) {
+    const std::vector<std::uint8_t> encoded = EncodedPicture();
+    WriteAsset("textures/picture.png", {reinterpret_cast<const char*>(encoded.data()), encoded.size()});
+    const AssetRef<Texture> texture = Assets::Load<Texture>("textures/picture.png?clamp");
+    const std::vector<std::uint8_t> decoded(texture->Bytes().begin(), texture->Bytes().end());
+    texture->ReleasePixels();
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_TRUE(std::ranges::equal(texture->Bytes(), decoded));
+    EXPECT_EQ(decoded, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
 }
 
 }  // namespace

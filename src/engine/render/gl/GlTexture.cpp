@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlTexture.h"
 
+#include <algorithm>
+
 #include "engine/render/RenderTexture.h"
 
 namespace driftline {
@@ -37,6 +39,13 @@ GLuint BindNewFramebuffer() {
     return framebuffer;
 }
 
+/// The mipmap levels down to one texel.
+int LevelsFor(int width, int height) {
+    int levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
+    return levels;
+}
+
 }  // namespace
 
 GlTexture::GlTexture() {
@@ -54,20 +63,35 @@ GlTexture::~GlTexture() {
 void GlTexture::Upload(const Texture& texture) {
     const auto* target = dynamic_cast<const RenderTexture*>(&texture);
     const GlFormat format = FormatOf(texture.Format());
+    const bool resized = texture.Width() != width_ || texture.Height() != height_ || format.storage != format_;
     width_ = texture.Width();
     height_ = texture.Height();
     format_ = format.storage;
     hasDepth_ = target && target->DepthBits() > 0;
+    // What a camera draws needs no pixels from main memory. The others are decoded before the storage is made, so
+    // that the decoder's buffers and the storage are never held at once.
+    const std::uint8_t* pixels = target ? nullptr : texture.Bytes().data();
 
-    glBindTexture(GL_TEXTURE_2D, color_.texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // What a camera draws needs no pixels from main memory.
-    glTexImage2D(GL_TEXTURE_2D, 0, format.storage, width_, height_, 0, format.channels, format.type,
-                 target ? nullptr : texture.Bytes().data());
-    texture.DropDecodedPixels();
     const bool smooth =
         texture.filter == TextureFilter::Bilinear && (texture.Format() != TextureFormat::RGFloat || filtersFloats_);
     const bool mipmapped = smooth && texture.mipmaps;
+    const int levels = mipmapped && !target ? LevelsFor(width_, height_) : 0;
+    // Storage fixed once cannot be given again, so a change of shape takes a new texture.
+    if (levels_ != 0 && (levels_ != levels || resized)) {
+        glDeleteTextures(1, &color_.texture);
+        glGenTextures(1, &color_.texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, color_.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (levels > 0) {
+        // With every level allocated at once, making the mipmaps does not copy the picture into a bigger block.
+        if (levels_ != levels || resized) glTexStorage2D(GL_TEXTURE_2D, levels, format.storage, width_, height_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, format.channels, format.type, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, format.storage, width_, height_, 0, format.channels, format.type, pixels);
+    }
+    levels_ = levels;
+    texture.ReleasePixels();
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     SetSampling(filter, mipmapped ? mipmapFilter_ : filter,

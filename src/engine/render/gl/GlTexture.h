@@ -45,6 +45,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     GLenum format_ = 0;
+    int levels_ = 0;  ///< Of storage fixed by glTexStorage2D; 0 while it may be given again.
     bool hasDepth_ = false;
     bool unresolved_ = false;
     Surface color_;

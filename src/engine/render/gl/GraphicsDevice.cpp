@@ -195,6 +195,10 @@ void GraphicsDevice::BindBaked(const GlProgram& program) {
     }
 }
 
+void GraphicsDevice::Upload(const Texture& texture) {
+    TwinOf(texture);
+}
+
 void GraphicsDevice::CaptureDepth() {
     prof::Scope scope("CaptureDepth");
     sceneDepth_ = TwinOf(*target_).CopyDepth();
