@@ -165,10 +165,17 @@ TEST_F(DrawingTest, EveryShippedShaderBuilds) {
     int shaders = 0;
     for (const auto& file : std::filesystem::directory_iterator(Device::AssetFolder() / "shaders")) {
         if (file.path().extension() != ".shader") continue;
-        const Material material(Shader::Parse(
-            file.path().filename(), [](const std::string& name) { return Assets::ReadFile("shaders/" + name); }));
+        const AssetRef<Shader> shader = Shader::Parse(
+            file.path().filename(), [](const std::string& name) { return Assets::ReadFile("shaders/" + name); });
+        const Material material(shader);
         EXPECT_NO_THROW(renderer.Device().Draw({.mesh = &quad, .material = &material})) << file.path();
         ++shaders;
+        if (shader->bakeTargets == 0) continue;
+        // As a graphics processor draws it, with its vertex stage doing the work.
+        auto unbaked = std::make_shared<Shader>(*shader);
+        unbaked->bakeTargets = 0;
+        const Material plain(unbaked);
+        EXPECT_NO_THROW(renderer.Device().Draw({.mesh = &quad, .material = &plain})) << file.path() << " unbaked";
     }
     EXPECT_GT(shaders, 0);
 }
