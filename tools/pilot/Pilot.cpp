@@ -32,10 +32,8 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 void Pilot::LoadScene(std::string_view name) {
-    const auto start = std::chrono::steady_clock::now();
     Scenes::Load(name);
     RunFrames();
-    lastLoadSeconds = SecondsSince(start);
 }
 
 void Pilot::RunFrames(int count) {
@@ -43,11 +41,14 @@ void Pilot::RunFrames(int count) {
         if (beforeFrame) beforeFrame();
         ++frames_;
         clock_.Advance(1.0 / Time::TargetFrameRate());
+        const std::string scene = Scenes::CurrentName();
         const auto start = std::chrono::steady_clock::now();
         engine_->Frame();
         lastFrameSeconds = SecondsSince(start);
         if (recorder_) recorder_->Listen(1.0 / Time::TargetFrameRate());
         if (afterFrame) afterFrame();
+        // The frame that changes scenes builds the new one at its end, and afterFrame may draw it.
+        if (Scenes::CurrentName() != scene) lastLoadSeconds = SecondsSince(start);
     }
 }
 

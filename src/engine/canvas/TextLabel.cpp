@@ -37,6 +37,11 @@ Vector2 TextLabel::PreferredSize() {
     return source_.unbrokenSize;
 }
 
+const TextFormat& TextLabel::Format() {
+    ReadIfChanged();
+    return source_.format;
+}
+
 std::span<PlacedCharacter> TextLabel::Characters() {
     ReadIfChanged();
     const Placement placement{Rectangle().GetRect(), alignment, shrinkToFit};

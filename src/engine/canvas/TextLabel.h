@@ -30,6 +30,8 @@ public:
 
     /// The size of the text on unbroken lines.
     Vector2 PreferredSize();
+    /// The fonts and measures that the text is laid out with.
+    const TextFormat& Format();
     /// The laid-out characters, for effects to move and colour. Changes last until the text is next laid out.
     std::span<PlacedCharacter> Characters();
     /// Undoes such changes.

@@ -13,15 +13,39 @@ namespace driftline {
 
 REGISTER_COMPONENT(Camera)
 
+namespace {
+
+/// Those between OnEnable and OnDisable: the scene is searched only when one of them may be the main camera.
+std::vector<Ref<Camera>>& LiveCameras() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+
+bool IsMain(const Camera* camera) {
+    return camera->IsEnabled() && camera->Object().tag == "MainCamera";
+}
+
+}  // namespace
+
 Camera* Camera::Main() {
     // Many components ask every frame, and a search casts every component of the scene.
     static Ref<Camera> found;
-    const auto isMain = [](const Camera* camera) { return camera->IsEnabled() && camera->Object().tag == "MainCamera"; };
-    if (const Camera* last = found; last && last->IsActiveAndEnabled() && isMain(last)) return found;
+    if (const Camera* last = found; last && last->IsActiveAndEnabled() && IsMain(last)) return found;
+    if (std::ranges::none_of(LiveCameras(), [](const Camera* camera) { return camera && IsMain(camera); })) {
+        return found = nullptr;
+    }
     const std::vector<Camera*> cameras = Scenes::FindComponents<Camera>();
-    const auto main = std::ranges::find_if(cameras, isMain);
+    const auto main = std::ranges::find_if(cameras, IsMain);
     found = main == cameras.end() ? nullptr : *main;
     return found;
+}
+
+void Camera::OnEnable() {
+    LiveCameras().emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase_if(LiveCameras(), [this](const Camera* camera) { return !camera || camera == this; });
 }
 
 Rect Camera::PixelRect() const {

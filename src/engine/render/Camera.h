@@ -44,6 +44,9 @@ public:
     /// An enabled camera on an object tagged "MainCamera": the one found before while it still is one, else the first.
     static Camera* Main();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     Rect PixelRect() const;
     int PixelWidth() const;
     int PixelHeight() const;

@@ -74,6 +74,9 @@ const RenderTexture& FrameRenderer::Draw(int width, int height) {
     if (!screen_ || screen_->Width() != width || screen_->Height() != height) {
         screen_ = std::make_shared<RenderTexture>(width, height);
     }
+    for (const std::weak_ptr<const Texture>& waiting : std::exchange(Service<RenderWorld>().awaitingUpload, {})) {
+        if (const AssetRef<const Texture> texture = waiting.lock()) device_.Upload(*texture);
+    }
     device_.BeginView(*screen_, kWhole, {});
     device_.Clear(Color{0, 0, 0, 1});
     if (DebugDraw::IsVisible()) Service<RenderWorld>().onDrawGizmos.Raise();

@@ -24,6 +24,7 @@ public:
     }
 
     void Invalidate() { stale_ = true; }
+    bool IsCurrent() const { return resource_ && !stale_; }
     void Release() { resource_.reset(); }
 
     /// The twin, made or refreshed from `owner` as needed.

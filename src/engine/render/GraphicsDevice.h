@@ -48,6 +48,8 @@ public:
     /// Clears the viewport's depth and stencil, and its colour when one is given.
     void Clear(std::optional<Color> color);
     void Draw(const DrawItem& item);
+    /// Uploads the texture now rather than at its first drawing.
+    void Upload(const Texture& texture);
     /// Makes the depth drawn so far what shaders read as the scene's. The first shader to read it does so by itself.
     void CaptureDepth();
     /// Fills `target` with `source` drawn through `material`, which may still read the depth of the view that it ends.
@@ -68,8 +70,8 @@ private:
     /// Draws the vertex work of `item` into the bake's targets, then returns to the view.
     void BakeVertices(const GlProgram& program, const DrawItem& item, GlMesh& mesh);
     void BindBaked(const GlProgram& program);
-    /// Lets a software renderer's pixel threads start on what has been drawn while this one goes on.
-    void HandOver(std::size_t vertices);
+    /// Draws the triangles, letting a software renderer's pixel threads start on them while this one goes on.
+    void DrawHandingOver(const GlMesh& mesh, int firstIndex, int indexCount);
     void BindProperties(const GlProgram& program, const DrawItem& item);
     /// Points the sampler at `location` to the next free texture unit and makes that unit active.
     void TakeUnit(int location);
@@ -80,8 +82,8 @@ private:
     int drawCalls_ = 0;
     bool mirrored_ = false;
     bool bakesVertices_ = false;
-    bool handsOverVertices_ = false;
-    std::size_t verticesSinceHandOver_ = 0;
+    bool handsOver_ = false;
+    int indicesSinceHandOver_ = 0;
     int units_ = 0;             ///< Texture units taken by the program being bound.
     unsigned coverLayout_ = 0;  ///< No attributes: a bake's triangle is made of its vertices' numbers.
     std::unique_ptr<GlBake> bake_;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/core/Event.h"
 #include "engine/core/Service.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
 namespace driftline {
 
@@ -13,6 +17,17 @@ struct RenderWorld : EngineService {
     Event<DrawList&> onOverlay;
     /// The moment to call Gizmos; raised while debug drawing is visible.
     Event<> onDrawGizmos;
+    /// Uploaded before the next frame is drawn rather than in the frame that first shows them. Not held: a game that
+    /// draws nothing keeps nothing alive by asking.
+    std::vector<std::weak_ptr<const Texture>> awaitingUpload;
+
+    void UploadAhead(const AssetRef<const Texture>& texture) {
+        std::erase_if(awaitingUpload, [](const auto& waiting) { return waiting.expired(); });
+        const bool isWaiting = std::ranges::any_of(awaitingUpload, [&](const auto& waiting) {
+            return waiting.lock() == texture;
+        });
+        if (texture && !texture->gpu.IsCurrent() && !isWaiting) awaitingUpload.push_back(texture);
+    }
 };
 
 }  // namespace driftline

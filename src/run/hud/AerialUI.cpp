@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
+#include "engine/canvas/WarmUp.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/RegisterComponent.h"
 #include "framework/input/QKTouchInputManager.h"
@@ -30,6 +31,9 @@ void AerialUI::OnCreate() {
 }
 
 void AerialUI::OnStart() {
+    if (tricksList) {
+        for (const TrickData& trick : tricksList->allTricks) WarmUpPicture(trick.trickIcon);
+    }
     QKTouchInputManager* touches = QKTouchInputManager::Instance();
     if (!touches) return;
     touches->OnTouchBegan.Add(this, &AerialUI::HandleOnTouchBegan);

@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
+#include "engine/canvas/WarmUp.h"
 #include "engine/core/Time.h"
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Scenes.h"
@@ -46,6 +47,7 @@ void IngameUIManager::OnDestroy() {
 }
 
 void IngameUIManager::OnStart() {
+    WarmUpInterface(Scenes::Root());
     pausePanel->SetActive(false);
     if (const GameManager* hub = GameManager::Instance(); hub && hub->GetSurfSpotData()) {
         surfSpotName->text = hub->GetSurfSpotData()->spotName;

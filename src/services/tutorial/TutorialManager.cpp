@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/WarmUp.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RegisterComponent.h"
@@ -152,6 +153,7 @@ void TutorialManager::HandleSceneLoaded(const std::string&) {
     StopAndDismissCurrent();
     if (DialogBox* dialog = DialogBox::masterDialog()) dialog->SkipAll();
     UpdateTutorialState();
+    for (const TutorialEvent* step : GetComponentsInChildren<TutorialEvent>(true)) WarmUpPicture(step->helperImage);
     timeOfLoadScene = Time::Now();
 }
 

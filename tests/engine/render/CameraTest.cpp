@@ -19,5 +19,21 @@ TEST_F(CameraTest, ConvertsBetweenWorldAndScreenWithinItsViewport) {
     EXPECT_FALSE(camera.MaySee({{-10, 1, 0}, Vector3(8)}, Matrix4(1)));
 }
 
+TEST_F(CameraTest, TheMainCameraIsTheEnabledOneTaggedSoWhileItIs) {
+    EXPECT_EQ(Camera::Main(), nullptr);
+    Camera& side = *Build(R"({"Camera": {}})").GetComponent<Camera>();
+    Camera& first = *Build(R"({"tag": "MainCamera", "Camera": {"enabled": false}})").GetComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), nullptr);
+    first.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), &first);
+    Camera& second = *Build(R"({"tag": "MainCamera", "Camera": {}})").GetComponent<Camera>();
+    first.Object().SetActive(false);
+    EXPECT_EQ(Camera::Main(), &second);
+    second.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    side.Object().tag = "MainCamera";
+    EXPECT_EQ(Camera::Main(), &side);
+}
+
 }  // namespace
 }  // namespace driftline

@@ -149,6 +149,16 @@ TEST_F(DrawingTest, AVertexStageWorkedOutByThePixelStageDrawsTheSamePicture) {
     EXPECT_GT(colors.size(), 100u) << "the pattern shows where each vertex was read from";
 }
 
+TEST_F(DrawingTest, AMeshOfManyTrianglesIsDrawnWholeThoughItIsHandedOverInParts) {
+    SceneObject& wall = Wall(1, "Standard", "#FF0000");
+    wall.GetComponent<MeshFilter>()->mesh = Primitives::Quad(Vector2(3), 120, 90);
+    wall.SetLocalScale(Vector3(1));
+    const Picture picture = renderer.Device().Read(renderer.Draw(kSide, kSide));
+    int unlit = 0;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) unlit += picture.rgba[i] < 250;
+    EXPECT_EQ(unlit, 0);
+}
+
 TEST_F(DrawingTest, EveryShippedShaderBuilds) {
     const Mesh& quad = *Assets::Load<Mesh>("builtin/quad");
     CenterPixel();

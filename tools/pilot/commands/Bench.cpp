@@ -106,7 +106,7 @@ Report Bench(Pilot& pilot, const RideOptions& ride, const BenchOptions& options)
     const auto launch = SteadyClock::now();
     pilot.Render();  // The first frame of the boot scene, as a window would show it.
     FrameTimes run;
-    double menuMs = 0;
+    double menuMs = 0, runLoadMs = 0;
     pilot.afterFrame = [&] {
         if (menuMs == 0 && Scenes::CurrentName() == "MenuScene") {
             pilot.Render();
@@ -116,13 +116,13 @@ Report Bench(Pilot& pilot, const RideOptions& ride, const BenchOptions& options)
         // The warm-up is drawn too, so that what is drawn first is not charged to the heat.
         if (!GameplayManager::Instance() || run.frame.size() >= wanted) return;
         if (HeatIsUnderWay()) {
+            if (runLoadMs == 0) runLoadMs = pilot.lastLoadSeconds * 1000;
             run.Take(pilot);
         } else {
             pilot.Render();
         }
     };
     Report report = Ride(pilot, ride);
-    const double runLoadMs = pilot.lastLoadSeconds * 1000;
 
     FrameTimes menus;
     pilot.afterFrame = [&] { menus.Take(pilot); };

@@ -69,9 +69,8 @@ void GlMesh::Upload(const Mesh& mesh) {
 }
 
 void GlMesh::Draw(int firstIndex, int indexCount) const {
-    const int available = std::max(indexCount_ - firstIndex, 0);
     glBindVertexArray(layout_);
-    glDrawElements(GL_TRIANGLES, indexCount < 0 ? available : std::min(indexCount, available), GL_UNSIGNED_SHORT,
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT,
                    reinterpret_cast<void*>(firstIndex * sizeof(Mesh::Index)));
 }
 

@@ -15,7 +15,9 @@ public:
     ~GlMesh() override;
 
     void Upload(const Mesh& mesh);
+    /// Draws `indexCount` indices from `firstIndex`; the caller keeps them within IndexCount.
     void Draw(int firstIndex, int indexCount) const;
+    int IndexCount() const { return indexCount_; }
     /// The attributes of `mesh`, this one's owner, laid out for a bake; made on the first call after each upload.
     GLuint VertexData(const Mesh& mesh);
 

@@ -36,7 +36,7 @@ namespace {
 constexpr int kSamples = 4;  // The most that every ES 3.0 device offers.
 // A software renderer's pixel threads wait until the scene is handed over; this much shading is worth the copy of
 // the picture between two handovers that it costs them.
-constexpr std::size_t kVerticesPerHandOver = 8000;
+constexpr int kIndicesPerHandOver = 3 * 6000;
 constexpr Rect kWhole{0, 0, 1, 1};
 
 bool HasExtension(std::string_view wanted) {
@@ -87,7 +87,7 @@ GraphicsDevice::GraphicsDevice(Antialiasing antialiasing)
     GlTexture::FilterFloats(filtersFloats);
     GlShader::FilterFloats(filtersFloats);
     bakesVertices_ = software && HasExtension("GL_EXT_color_buffer_float");
-    handsOverVertices_ = software;
+    handsOver_ = software;
     glGenBuffers(1, &viewBuffer_);
     glGenVertexArrays(1, &coverLayout_);
     glDisable(GL_DITHER);
@@ -148,17 +148,27 @@ void GraphicsDevice::Draw(const DrawItem& item) {
         BindProperties(program, item);
         if (bakes) BindBaked(program);
         ApplyRenderState(pass.state, material);
-        mesh.Draw(item.firstIndex, item.indexCount);
+        DrawHandingOver(mesh, item.firstIndex, item.indexCount);
         ++drawCalls_;
     }
-    HandOver(item.mesh->vertices.size());
 }
 
-void GraphicsDevice::HandOver(std::size_t vertices) {
-    verticesSinceHandOver_ += vertices;
-    if (!handsOverVertices_ || verticesSinceHandOver_ < kVerticesPerHandOver) return;
-    glFlush();
-    verticesSinceHandOver_ = 0;
+void GraphicsDevice::DrawHandingOver(const GlMesh& mesh, int firstIndex, int indexCount) {
+    const int available = std::max(mesh.IndexCount() - firstIndex, 0);
+    const int count = indexCount < 0 ? available : std::min(indexCount, available);
+    if (!handsOver_) {
+        mesh.Draw(firstIndex, count);
+        return;
+    }
+    for (int done = 0; done < count;) {
+        const int part = std::min(count - done, kIndicesPerHandOver - indicesSinceHandOver_);
+        mesh.Draw(firstIndex + done, part);
+        done += part;
+        indicesSinceHandOver_ += part;
+        if (indicesSinceHandOver_ < kIndicesPerHandOver) continue;
+        glFlush();
+        indicesSinceHandOver_ = 0;
+    }
 }
 
 void GraphicsDevice::BakeVertices(const GlProgram& program, const DrawItem& item, GlMesh& mesh) {
@@ -183,6 +193,10 @@ void GraphicsDevice::BindBaked(const GlProgram& program) {
         TakeUnit(program.baked[target]);
         glBindTexture(GL_TEXTURE_2D, bake_->Targets()[target]);
     }
+}
+
+void GraphicsDevice::Upload(const Texture& texture) {
+    TwinOf(texture);
 }
 
 void GraphicsDevice::CaptureDepth() {
