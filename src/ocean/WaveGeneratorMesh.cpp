@@ -74,7 +74,9 @@ void WaveGenerator::BuildWave() {
 
 void WaveGenerator::FinishSheet(int columns, int rows) {
     mesh->triangles.clear();
-    mesh->AddGridTriangles(columns, rows);
+    // The rider's camera looks down the line toward -z. Laid from the +z end, the nearer water is drawn first and
+    // hides what lies behind it before a software renderer shades that too.
+    mesh->AddGridTriangles(columns, rows, true);
     mesh->RecalculateNormals();
     tangents_.CalculateTangents(mesh->vertices, mesh->triangles, mesh->uv0, mesh->normals);
     mesh->tangents.assign(tangents_.tangents.begin(), tangents_.tangents.begin() + columns * rows);

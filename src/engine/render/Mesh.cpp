@@ -37,8 +37,9 @@ void Mesh::AddTriangle(int a, int b, int c) {
     for (const int corner : {a, b, c}) triangles.push_back(static_cast<Index>(corner));
 }
 
-void Mesh::AddGridTriangles(int columns, int rows) {
-    for (int row = 0; row + 1 < rows; ++row) {
+void Mesh::AddGridTriangles(int columns, int rows, bool lastRowFirst) {
+    for (int strip = 0; strip + 1 < rows; ++strip) {
+        const int row = lastRowFirst ? rows - 2 - strip : strip;
         for (int column = 0; column + 1 < columns; ++column) {
             const int here = row * columns + column;
             const int above = here + columns;

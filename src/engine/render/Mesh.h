@@ -52,7 +52,8 @@ public:
 
     void AddTriangle(int a, int b, int c);
     /// Joins `rows` rows of `columns` vertices; the front is up when columns run along +x and rows along +z.
-    void AddGridTriangles(int columns, int rows);
+    /// The triangles go from the first row, or from the last, which then draws first.
+    void AddGridTriangles(int columns, int rows, bool lastRowFirst = false);
 
     int SubMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
     SubMesh GetSubMesh(int index) const;

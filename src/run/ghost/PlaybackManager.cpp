@@ -1,5 +1,7 @@
 #include "run/ghost/PlaybackManager.h"
 
+#include <limits>
+
 #include "engine/canvas/TextLabel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -92,6 +94,7 @@ void PlaybackManager::CopyGhostMaterials() {
     ghostTexts.clear();
     for (TextLabel* label : ghostObj->GetComponentsInChildren<TextLabel>(true)) ghostTexts.emplace_back(label);
     ghostMaterials.clear();
+    appliedAlphas_.clear();
     for (Renderer* renderer : ghostObj->GetComponentsInChildren<Renderer>(true)) {
         for (AssetRef<Material>& material : renderer->materials) {
             if (!material) continue;
@@ -115,6 +118,7 @@ void PlaybackManager::StopPlayback() {
     ghostObj = nullptr;
     targetSurfer = nullptr;
     ghostMaterials.clear();
+    appliedAlphas_.clear();
     ghostTexts.clear();
 }
 
@@ -142,13 +146,18 @@ void PlaybackManager::Rewind() {
     targetSurfer->Object().SetRotation(recordingData->initialSurfboardRotation);
 }
 
+// Called every frame; most change nothing, and a material finds each property by name.
 void PlaybackManager::SetGhostAlpha(float alpha) {
-    for (const AssetRef<Material>& material : ghostMaterials) {
-        if (!material->HasProperty("_Color")) continue;
-        Color color = material->GetColor("_Color");
+    appliedAlphas_.resize(ghostMaterials.size(), std::numeric_limits<float>::quiet_NaN());
+    for (std::size_t i = 0; i < ghostMaterials.size(); ++i) {
+        Material& material = *ghostMaterials[i];
+        if (!material.HasProperty("_Color")) continue;
+        Color color = material.GetColor("_Color");
         color.a = StepAlpha(color.a, alpha);
-        material->SetColor("_Color", color);
-        SetTransparent(*material, color.a < 1);
+        if (color.a == appliedAlphas_[i]) continue;
+        material.SetColor("_Color", color);
+        SetTransparent(material, color.a < 1);
+        appliedAlphas_[i] = color.a;
     }
     for (const Ref<TextLabel>& label : ghostTexts) {
         if (label) label->color.a = StepAlpha(label->color.a, alpha);

@@ -70,6 +70,9 @@ private:
     void Rewind();
     void PlayPass(bool isPhysics);
     void HandleSceneChanged() {}
+
+    /// The opacity last given to each of ghostMaterials.
+    std::vector<float> appliedAlphas_;
 };
 
 }  // namespace driftline
