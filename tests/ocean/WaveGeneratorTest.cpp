@@ -103,17 +103,25 @@ TEST_F(WaveGeneratorTest, AChangeOfShapeLeavesNoOldEmitter) {
     EXPECT_FALSE(ribbon || tube);
 }
 
-TEST_F(WaveGeneratorTest, AWaveThatGoesTakesWhatItBuiltForDrawingButLeavesTheShapesOwnArrays) {
+TEST_F(WaveGeneratorTest, AWaveThatMovesOnOrGoesTakesWhatItBuiltForDrawingButLeavesTheShapesOwnArrays) {
     WaveGenerator& baking = PlayableWave();
     RunFrames(1);
     const AssetRef<WaveAnimation> shape = baking.WaveFinal();
     ASSERT_TRUE(shape->displacementMap && shape->foamDensityTexture && shape->displacementArray);
     EXPECT_FALSE(shape->displacementMap->readable || shape->normalMap->readable || shape->toCrestMap->readable);
     EXPECT_TRUE(shape->foamDensityTexture->readable);
+    baking.SetWaveFinal(shape);
+    EXPECT_TRUE(shape->displacementMap);
 
-    DestroyNow(&baking.Object());
+    const AssetRef<WaveAnimation> next = Assets::Load<WaveAnimation>("data/waves/mellow");
+    ASSERT_NE(next, shape);
+    baking.SetWaveFinal(next);
     EXPECT_FALSE(shape->displacementMap || shape->foamDensityTexture);
     EXPECT_FALSE(shape->displacementArray || shape->normalArray || shape->toCrestArray);
+    RunFrames(1);
+    EXPECT_TRUE(next->displacementMap);
+    DestroyNow(&baking.Object());
+    EXPECT_FALSE(next->displacementMap || next->displacementArray);
 
     const AssetRef<ScriptableColorArray> read = std::make_shared<ScriptableColorArray>();
     read->colorArray.resize(static_cast<std::size_t>(shape->lookupMapResolution) * shape->lookupMapResolution);
