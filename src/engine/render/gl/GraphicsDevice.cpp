@@ -13,22 +13,6 @@
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlState.h"
 #include "engine/render/gl/GlTexture.h"
-#include <chrono>
-#include "engine/scene/Scenes.h"
-#include <cstdio>
-#include <cstdlib>
-namespace driftline { namespace prof {
-struct Acc { double ms = 0; long n = 0; };
-std::map<std::string, Acc>& Table();
-static bool On() { static bool on = std::getenv("DL_DRAWPROF"); return on; }
-static bool Sync() { static bool on = std::getenv("DL_DRAWPROF") && std::string(std::getenv("DL_DRAWPROF")) == "1"; return on; }
-struct Dump { ~Dump() { if (!On()) return; std::vector<std::pair<double,std::string>> v; double tot=0;
-  for (auto& [k,a]: Table()) { v.push_back({a.ms,k + " n=" + std::to_string(a.n)}); tot+=a.ms; }
-  std::sort(v.rbegin(), v.rend()); for (auto& [ms,k]: v) std::fprintf(stderr, "%9.1f %5.1f%% %s\n", ms, 100*ms/tot, k.c_str()); } };
-static Dump dump; std::map<std::string, Acc>& Table() { static std::map<std::string, Acc>* t = new std::map<std::string, Acc>; return *t; }
-struct Scope { std::string key; std::chrono::steady_clock::time_point t; Scope(std::string k): key(std::move(k)) { if (On()) { if (Sync()) glFinish(); t = std::chrono::steady_clock::now(); } }
- ~Scope() { if (On()) { if (Sync()) glFinish(); auto& a = Table()[key]; a.ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()-t).count(); a.n++; } } };
-}}
 
 namespace driftline {
 namespace {
@@ -123,14 +107,12 @@ void GraphicsDevice::Clear(std::optional<Color> color) {
     glDepthMask(true);
     glStencilMask(~0u);
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
-    prof::Scope scope("Clear");
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void GraphicsDevice::Draw(const DrawItem& item) {
     const Material& material = *item.material;
     if (!material.shader || item.mesh->triangles.empty()) return;
-    prof::Scope scope(prof::On() ? std::string(Scenes::CurrentName()).substr(0,4) + " " + material.shader->name + " | " + material.name + " | " + item.mesh->name + " v" + std::to_string(item.mesh->vertices.size()) + " [" + target_->name + std::to_string(target_->Width()) + "]" : std::string());
     GlMesh& mesh = item.mesh->gpu.Sync<GlMesh>(*item.mesh);
     GlShader& shader = material.shader->gpu.Sync<GlShader>(*material.shader);
     const bool bakes = bakesVertices_ && material.shader->bakeTargets > 0 && item.bones.empty();
@@ -200,7 +182,6 @@ void GraphicsDevice::Upload(const Texture& texture) {
 }
 
 void GraphicsDevice::CaptureDepth() {
-    prof::Scope scope("CaptureDepth");
     sceneDepth_ = TwinOf(*target_).CopyDepth();
 }
 
@@ -212,7 +193,6 @@ void GraphicsDevice::Blit(const Texture& source, const RenderTexture& target, co
 }
 
 void GraphicsDevice::Present(const RenderTexture& picture) {
-    prof::Scope scope("Present");
     const int width = picture.Width(), height = picture.Height();
     TwinOf(picture).BindForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
