@@ -13,6 +13,7 @@ namespace driftline {
 struct GlProgram;
 class GlMesh;
 class GlBake;
+class GlPose;
 
 /// What every shader knows about the view: the block "View" of common.glsl, member for member.
 struct ViewUniforms {
@@ -63,6 +64,10 @@ public:
 
     /// Whether shaders that ask for it have their vertices worked out by the pixel stage (see Shader::bakeTargets).
     bool BakesVertices() const { return bakesVertices_; }
+    /// Whether skinned meshes are posed by the processor rather than in the vertex stage (see GlPose).
+    bool PosesOnProcessor() const { return posesOnProcessor_; }
+    /// Lets a test draw skinned meshes both ways.
+    void PoseOnProcessor(bool onProcessor) { posesOnProcessor_ = onProcessor; }
     /// The draw calls since this was last asked.
     int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
 
@@ -71,7 +76,7 @@ private:
     void BakeVertices(const GlProgram& program, const DrawItem& item, GlMesh& mesh);
     void BindBaked(const GlProgram& program);
     /// Draws the triangles, letting a software renderer's pixel threads start on them while this one goes on.
-    void DrawHandingOver(const GlMesh& mesh, int firstIndex, int indexCount);
+    void DrawHandingOver(const GlMesh& mesh, const GlPose* pose, int firstIndex, int indexCount);
     void BindProperties(const GlProgram& program, const DrawItem& item);
     /// Points the sampler at `location` to the next free texture unit and makes that unit active.
     void TakeUnit(int location);
@@ -80,8 +85,10 @@ private:
 
     int samples_ = 0;
     int drawCalls_ = 0;
+    std::uint64_t views_ = 0;
     bool mirrored_ = false;
     bool bakesVertices_ = false;
+    bool posesOnProcessor_ = false;
     bool handsOver_ = false;
     int indicesSinceHandOver_ = 0;
     int units_ = 0;             ///< Texture units taken by the program being bound.

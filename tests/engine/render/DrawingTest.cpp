@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
@@ -157,6 +158,44 @@ TEST_F(DrawingTest, AMeshOfManyTrianglesIsDrawnWholeThoughItIsHandedOverInParts)
     int unlit = 0;
     for (std::size_t i = 0; i < picture.rgba.size(); i += 4) unlit += picture.rgba[i] < 250;
     EXPECT_EQ(unlit, 0);
+}
+
+TEST_F(DrawingTest, ASkinnedMeshPosedByTheProcessorDrawsAsTheVertexStageWouldPoseIt) {
+    // A lit sheet whose left half follows one bone and right half another, blended across the middle, and bent.
+    const AssetRef<Mesh> sheet = Primitives::Quad(Vector2(2), 12, 12);
+    for (std::size_t i = 0; i < sheet->vertices.size(); ++i) {
+        const float right = glm::clamp(sheet->vertices[i].x * 2 + 0.5f, 0.0f, 1.0f);
+        sheet->joints.push_back({0, 1, 0, 0});
+        sheet->weights.emplace_back(1 - right, right, 0, 0);
+    }
+    sheet->bindPoses = {Matrix4(1), Matrix4(1)};
+    sheet->Apply();
+    SceneObject& wall = Wall(3, "Standard", "#101010");
+    SceneObject& bent = SceneObject::Create("bent", &wall);
+    bent.SetLocalEulerAngles({0, 40, 10});
+    auto& skin = wall.AddComponent<SkinnedMeshRenderer>();
+    skin.mesh = sheet;
+    skin.bones = {Ref<SceneObject>(wall), Ref<SceneObject>(bent)};
+    skin.materials = wall.GetComponent<MeshRenderer>()->materials;
+    wall.GetComponent<MeshRenderer>()->SetEnabled(false);
+    wall.SetLocalScale(Vector3(1));
+    Build(R"({"rotation": [50, -30, 0], "Light": {}})");
+
+    const auto draw = [&](bool onProcessor) {
+        renderer.Device().PoseOnProcessor(onProcessor);
+        return renderer.Device().Read(renderer.Draw(kSide, kSide)).rgba;
+    };
+    const std::vector<std::uint8_t> byProcessor = draw(true), byVertexStage = draw(false);
+    int differing = 0;
+    std::set<std::uint8_t> reds;
+    for (std::size_t i = 0; i < byProcessor.size(); i += 4) {
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            differing += std::abs(byProcessor[channel] - byVertexStage[channel]) > 2;
+        }
+        reds.insert(byVertexStage[i]);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(reds.size(), 8u) << "the bent sheet is lit unevenly";
 }
 
 TEST_F(DrawingTest, EveryShippedShaderBuilds) {

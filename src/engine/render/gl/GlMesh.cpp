@@ -4,6 +4,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GlBake.h"
+#include "engine/render/gl/GlPose.h"
 
 namespace driftline {
 namespace {
@@ -18,6 +19,15 @@ struct Stream {
     std::size_t size;  ///< In bytes; 0 when the mesh lacks the list.
 };
 
+/// How many views a pose that none draws is kept for: a few seconds.
+constexpr std::uint64_t kPoseViews = 500;
+
+void Point(const GlMesh::Attribute& attribute) {
+    glVertexAttribPointer(attribute.location, attribute.components, attribute.type, GL_FALSE, 0,
+                          reinterpret_cast<void*>(attribute.offset));
+    glEnableVertexAttribArray(attribute.location);
+}
+
 }  // namespace
 
 GlMesh::GlMesh() {
@@ -27,6 +37,7 @@ GlMesh::GlMesh() {
 }
 
 GlMesh::~GlMesh() {
+    poses_.clear();
     glDeleteVertexArrays(1, &layout_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -36,6 +47,7 @@ GlMesh::~GlMesh() {
 void GlMesh::Upload(const Mesh& mesh) {
     glDeleteTextures(1, &vertexData_);
     vertexData_ = 0;
+    poses_.clear();
     const auto stream = [&](Location location, GLint components, const auto& list, GLenum type = GL_FLOAT) {
         const bool present = list.size() == mesh.vertices.size();
         return Stream{location, components, type, list.data(), present ? list.size() * sizeof(list[0]) : 0};
@@ -52,6 +64,7 @@ void GlMesh::Upload(const Mesh& mesh) {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, total, nullptr, usage);
+    attributes_.clear();
     std::size_t offset = 0;
     for (const Stream& each : streams) {
         if (each.size == 0) {
@@ -59,19 +72,46 @@ void GlMesh::Upload(const Mesh& mesh) {
             continue;
         }
         glBufferSubData(GL_ARRAY_BUFFER, offset, each.size, each.data);
-        glVertexAttribPointer(each.location, each.components, each.type, GL_FALSE, 0, reinterpret_cast<void*>(offset));
-        glEnableVertexAttribArray(each.location);
+        attributes_.push_back({each.location, each.components, each.type, offset});
+        Point(attributes_.back());
         offset += each.size;
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.triangles.size() * sizeof(Mesh::Index), mesh.triangles.data(), usage);
     indexCount_ = static_cast<int>(mesh.triangles.size());
+    vertexCount_ = static_cast<int>(mesh.vertices.size());
 }
 
-void GlMesh::Draw(int firstIndex, int indexCount) const {
-    glBindVertexArray(layout_);
+void GlMesh::DrawLaidOut(GLuint layout, int firstIndex, int indexCount) {
+    glBindVertexArray(layout);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT,
                    reinterpret_cast<void*>(firstIndex * sizeof(Mesh::Index)));
+}
+
+void GlMesh::LayOut(GLuint moving) const {
+    std::size_t movingOffset = 0;
+    for (const Attribute& attribute : attributes_) {
+        const bool moves = attribute.location <= kTangent;
+        glBindBuffer(GL_ARRAY_BUFFER, moves ? moving : vertexBuffer_);
+        Point({attribute.location, attribute.components, attribute.type, moves ? movingOffset : attribute.offset});
+        if (moves) movingOffset += static_cast<std::size_t>(vertexCount_) * attribute.components * sizeof(float);
+    }
+    for (const GLuint absent : {kNormal, kTangent, kUv0, kUv1, kUv2, kColor, kJoints, kWeights}) {
+        const bool present = std::ranges::any_of(attributes_, [&](const Attribute& a) { return a.location == absent; });
+        if (!present) glDisableVertexAttribArray(absent);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+}
+
+const GlPose& GlMesh::Posed(const Mesh& mesh, std::span<const Matrix4> bones, std::uint64_t view) {
+    std::erase_if(poses_, [&](const auto& pose) { return pose->LastView() + kPoseViews < view; });
+    auto found = std::ranges::find(poses_, bones.data(), &GlPose::Owner);
+    if (found == poses_.end()) {
+        poses_.push_back(std::make_unique<GlPose>(*this, bones.data()));
+        found = std::prev(poses_.end());
+    }
+    (*found)->Follow(mesh, bones, view);
+    return **found;
 }
 
 GLuint GlMesh::VertexData(const Mesh& mesh) {

@@ -10,6 +10,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/gl/GlBake.h"
 #include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlPose.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlState.h"
 #include "engine/render/gl/GlTexture.h"
@@ -71,6 +72,7 @@ GraphicsDevice::GraphicsDevice(Antialiasing antialiasing)
     GlTexture::FilterFloats(filtersFloats);
     GlShader::FilterFloats(filtersFloats);
     bakesVertices_ = software && HasExtension("GL_EXT_color_buffer_float");
+    posesOnProcessor_ = software;
     handsOver_ = software;
     glGenBuffers(1, &viewBuffer_);
     glGenVertexArrays(1, &coverLayout_);
@@ -86,6 +88,7 @@ GraphicsDevice::~GraphicsDevice() {
 void GraphicsDevice::BeginView(const RenderTexture& target, const Rect& viewport, ViewUniforms uniforms,
                                bool mirrored) {
     target_ = &target;
+    ++views_;
     mirrored_ = mirrored;
     sceneDepth_ = 0;
     viewport_ = PixelsOf(viewport, {0, 0, static_cast<float>(target.Width()), static_cast<float>(target.Height())});
@@ -116,8 +119,9 @@ void GraphicsDevice::Draw(const DrawItem& item) {
     GlMesh& mesh = item.mesh->gpu.Sync<GlMesh>(*item.mesh);
     GlShader& shader = material.shader->gpu.Sync<GlShader>(*material.shader);
     const bool bakes = bakesVertices_ && material.shader->bakeTargets > 0 && item.bones.empty();
+    const GlPose* pose = posesOnProcessor_ && !item.bones.empty() ? &mesh.Posed(*item.mesh, item.bones, views_) : nullptr;
     using enum GlShader::Stage;
-    const GlShader::Stage stage = bakes ? Baked : item.bones.empty() ? Plain : Skinned;
+    const GlShader::Stage stage = bakes ? Baked : item.bones.empty() || pose ? Plain : Skinned;
     const bool mirrored = (glm::determinant(glm::mat3(item.model)) < 0) != mirrored_;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     Scissor(item.scissor.value_or(kWhole));
@@ -130,21 +134,22 @@ void GraphicsDevice::Draw(const DrawItem& item) {
         BindProperties(program, item);
         if (bakes) BindBaked(program);
         ApplyRenderState(pass.state, material);
-        DrawHandingOver(mesh, item.firstIndex, item.indexCount);
+        DrawHandingOver(mesh, pose, item.firstIndex, item.indexCount);
         ++drawCalls_;
     }
 }
 
-void GraphicsDevice::DrawHandingOver(const GlMesh& mesh, int firstIndex, int indexCount) {
+void GraphicsDevice::DrawHandingOver(const GlMesh& mesh, const GlPose* pose, int firstIndex, int indexCount) {
     const int available = std::max(mesh.IndexCount() - firstIndex, 0);
     const int count = indexCount < 0 ? available : std::min(indexCount, available);
+    const auto draw = [&](int first, int length) { pose ? pose->Draw(first, length) : mesh.Draw(first, length); };
     if (!handsOver_) {
-        mesh.Draw(firstIndex, count);
+        draw(firstIndex, count);
         return;
     }
     for (int done = 0; done < count;) {
         const int part = std::min(count - done, kIndicesPerHandOver - indicesSinceHandOver_);
-        mesh.Draw(firstIndex + done, part);
+        draw(firstIndex + done, part);
         done += part;
         indicesSinceHandOver_ += part;
         if (indicesSinceHandOver_ < kIndicesPerHandOver) continue;

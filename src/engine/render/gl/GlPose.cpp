@@ -1,0 +1,48 @@
+#include "engine/render/gl/GlPose.h"
+
+#include <algorithm>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/GlMesh.h"
+
+namespace driftline {
+namespace {
+
+template <class List>
+std::size_t BytesOf(const List& list) {
+    return list.size() * sizeof(list[0]);
+}
+
+}  // namespace
+
+GlPose::GlPose(const GlMesh& mesh, const Matrix4* owner) : owner_(owner) {
+    glGenVertexArrays(1, &layout_);
+    glGenBuffers(1, &moving_);
+    glBindVertexArray(layout_);
+    mesh.LayOut(moving_);
+}
+
+GlPose::~GlPose() {
+    glDeleteVertexArrays(1, &layout_);
+    glDeleteBuffers(1, &moving_);
+}
+
+void GlPose::Follow(const Mesh& mesh, std::span<const Matrix4> bones, std::uint64_t view) {
+    lastView_ = view;
+    if (!posed_.positions.empty() && std::ranges::equal(bones, bones_)) return;
+    bones_.assign(bones.begin(), bones.end());
+    posed_.Pose(mesh, bones);
+    const std::size_t positions = BytesOf(posed_.positions), normals = BytesOf(posed_.normals);
+    glBindBuffer(GL_ARRAY_BUFFER, moving_);
+    // Orphaned, so that a renderer still reading the last pose need not be waited for.
+    glBufferData(GL_ARRAY_BUFFER, positions + normals + BytesOf(posed_.tangents), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, positions, posed_.positions.data());
+    glBufferSubData(GL_ARRAY_BUFFER, positions, normals, posed_.normals.data());
+    glBufferSubData(GL_ARRAY_BUFFER, positions + normals, BytesOf(posed_.tangents), posed_.tangents.data());
+}
+
+void GlPose::Draw(int firstIndex, int indexCount) const {
+    GlMesh::DrawLaidOut(layout_, firstIndex, indexCount);
+}
+
+}  // namespace driftline
