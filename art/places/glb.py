@@ -96,6 +96,21 @@ class Mesh:
                 np.concatenate(self.indices))
 
 
+def wedges(mesh, width):
+    """The mesh cut by bearing from the viewer into wedges `width` degrees wide, so that a camera skips those out of
+    its view; each face goes whole to the wedge of its middle. The wedges in order of bearing, left to right."""
+    positions, normals, colors, indices = mesh.arrays()
+    triangles = indices.reshape(-1, 3)
+    middle = positions[triangles].mean(1)
+    wedge = np.floor(np.degrees(np.arctan2(-middle[:, 0], -middle[:, 2])) / width).astype(np.int64)
+    parts = []
+    for k in np.unique(wedge):
+        part = Mesh()
+        part.add(positions, triangles[wedge == k], colors, normals)
+        parts.append(part)
+    return parts
+
+
 SCENERY = "materials/places/scenery"
 
 
