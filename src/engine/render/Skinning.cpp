@@ -40,7 +40,9 @@ Vector3 Unit(Vector3 v) {
 
 /// As WorldNormal of common.glsl: right under uneven and mirroring scales too.
 Vector3 TurnedNormal(const Affine& model, Vector3 normal) {
-    const auto square = [&](int c) { return std::max(glm::dot(Vector3(model.columns[c]), Vector3(model.columns[c])), 1e-12f); };
+    const auto square = [&](int c) {
+        return std::max(glm::dot(Vector3(model.columns[c]), Vector3(model.columns[c])), 1e-12f);
+    };
     return Unit(model.Turn(normal / Vector3(square(0), square(1), square(2))));
 }
 
@@ -57,8 +59,8 @@ void PosedVertices::Pose(const Mesh& mesh, std::span<const Matrix4> bones) {
     tangents.resize(hasTangents ? count : 0);
     for (std::size_t i = 0; i < count; ++i) {
         // Without joints a vertex follows the first bone, as the attribute defaults of the vertex stage make it.
-        const Affine model = skinned ? Blend(mesh.joints[i], mesh.weights[i], affine)
-                                     : Blend({0, 0, 0, 0}, Vector4(1, 0, 0, 0), affine);
+        const Affine model =
+            skinned ? Blend(mesh.joints[i], mesh.weights[i], affine) : Blend({0, 0, 0, 0}, Vector4(1, 0, 0, 0), affine);
         positions[i] = model.Place(mesh.vertices[i]);
         if (hasNormals) normals[i] = TurnedNormal(model, mesh.normals[i]);
         if (hasTangents) tangents[i] = Vector4(Unit(model.Turn(Vector3(mesh.tangents[i]))), mesh.tangents[i].w);
