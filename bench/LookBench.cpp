@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/render/Skinning.h"
 #include "engine/scene/Scenes.h"
 #include "frontend/character/CharacterVisuals.h"
 #include "pilot/Pilot.h"
@@ -40,6 +42,20 @@ void AnimateOneSurfer(benchmark::State& state) {
     }
 }
 BENCHMARK(AnimateOneSurfer)->Unit(benchmark::kMicrosecond);
+
+/// Where a software renderer's processor places the body's and the hair's vertices each frame.
+void PoseOneSurfer(benchmark::State& state) {
+    Pilot pilot({});
+    CharacterVisuals& surfer = FirstSurfer(pilot);
+    PosedVertices posed;
+    for (auto _ : state) {
+        for (SkinnedMeshRenderer* part : {surfer.body.Get(), surfer.hair.Get()}) {
+            posed.Pose(*part->mesh, part->SkinMatrices());
+            benchmark::DoNotOptimize(posed.positions.data());
+        }
+    }
+}
+BENCHMARK(PoseOneSurfer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace driftline

@@ -1,4 +1,5 @@
-// A sky is drawn on a grid that fills the view, behind everything else.
+// A sky is drawn on a quad that fills the view, behind everything else. The direction through a point of the
+// screen is linear in it, so the pixel stage gets it exact from the four corners.
 #zwrite Off
 #cull Off
 #include "common.glsl"

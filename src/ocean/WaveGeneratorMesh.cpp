@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -17,6 +19,39 @@ constexpr float kGpuSeawardSkirtShare = 0.25f;
 constexpr float kGpuBoundsHeight = 200;
 constexpr float kGpuBoundsStretch = 2;
 constexpr float kLeastFoam = 0.025f;
+// A camera near the rider sees about half of the rows; a section of a few rows leaves out most of the rest.
+constexpr int kRowsASection = 6;
+
+/// Where the water shader lays a vertex along the wave: it crowds the rows round the rider and spreads them to twice
+/// as far at the ends (kGpuBoundsStretch).
+float SpreadAlong(float z, float rowFraction) {
+    const float fromMiddle = 2 * rowFraction - 1;
+    return z * (0.5f + 1.5f * fromMiddle * fromMiddle);
+}
+
+/// Sections of a few rows each, in the triangles' order. Those of the shader's sheet take the whole mesh's bounds
+/// across and up, where the shader moves the vertices, and their own along the wave.
+void CutIntoSections(Mesh& mesh, int columns, bool spread) {
+    mesh.sections.clear();
+    const int perSection = (columns - 1) * 6 * kRowsASection;
+    const int count = static_cast<int>(mesh.triangles.size());
+    for (int first = 0; first < count; first += perSection) {
+        const int length = std::min(perSection, count - first);
+        Vector3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Mesh::Index vertex : std::span(mesh.triangles).subspan(first, length)) {
+            Vector3 point = mesh.vertices[vertex];
+            if (spread) point.z = SpreadAlong(point.z, mesh.uv1[vertex].x);
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        Bounds bounds = Bounds::FromMinMax(low, high);
+        if (spread) {
+            bounds.center = {mesh.bounds.center.x, mesh.bounds.center.y, bounds.center.z};
+            bounds.size = {mesh.bounds.size.x, mesh.bounds.size.y, bounds.size.z};
+        }
+        mesh.sections.push_back({{first, length}, bounds});
+    }
+}
 
 void CopyVertex(Mesh& mesh, int from, int to, Vector3 shift) {
     mesh.vertices[to] = mesh.vertices[from] + shift;
@@ -82,6 +117,7 @@ void WaveGenerator::FinishSheet(int columns, int rows) {
     mesh->tangents.assign(tangents_.tangents.begin(), tangents_.tangents.begin() + columns * rows);
     mesh->Apply();
     if (gpuMesh) mesh->bounds.size = {mesh->bounds.size.x, kGpuBoundsHeight, mesh->bounds.size.z * kGpuBoundsStretch};
+    CutIntoSections(*mesh, columns, gpuMesh);
     meshFilter->mesh = mesh;
 }
 

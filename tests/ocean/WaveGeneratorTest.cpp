@@ -78,6 +78,26 @@ TEST_F(WaveGeneratorTest, TheGpuSheetIsRebuiltForANewSizeButNotForTheClock) {
     EXPECT_NE(wave.mesh, first);
 }
 
+TEST_F(WaveGeneratorTest, TheSheetIsCutIntoSectionsThatHoldItsRowsWhereTheShaderSpreadsThem) {
+    WaveGenerator& wave = PlayableWave();
+    RunFrames(1);
+    const Mesh& sheet = *wave.mesh;
+    ASSERT_GT(sheet.sections.size(), 10u);
+    int next = 0;
+    float nearest = 0, farthest = 0;
+    for (const Mesh::Section& section : sheet.sections) {
+        EXPECT_EQ(section.stretch.firstIndex, next);
+        next += section.stretch.indexCount;
+        nearest = std::max(nearest, section.bounds.Max().z);
+        farthest = std::min(farthest, section.bounds.Min().z);
+    }
+    EXPECT_EQ(next, std::ssize(sheet.triangles));
+    // The rows reach twice as far along the wave as the flat sheet lies, as the shader lays them.
+    const float flatLength = sheet.bounds.size.z / 2;
+    EXPECT_NEAR(nearest - farthest, 2 * flatLength, 0.05f * flatLength);
+    EXPECT_GT(sheet.sections.front().bounds.center.z, sheet.sections.back().bounds.center.z) << "nearest first";
+}
+
 TEST_F(WaveGeneratorTest, TheCpuSheetLiesOnTheQueriedSurface) {
     WaveGenerator& wave = PlayableWave();
     wave.gpuMesh = wave.enableSkirt = false;

@@ -18,9 +18,6 @@
 namespace driftline {
 namespace {
 
-// Fine enough for a sky to compute its gradients per vertex.
-constexpr int kSkyColumns = 33;
-constexpr int kSkyRows = 37;
 constexpr float kDebugLineWidth = 0.0015f;  // Per unit of distance.
 constexpr float kOverlayDepth = 1000;
 constexpr Rect kWhole{0, 0, 1, 1};
@@ -68,7 +65,7 @@ struct FrameRenderer::Scene {
 };
 
 FrameRenderer::FrameRenderer(Antialiasing antialiasing)
-    : device_(antialiasing), skyGrid_(Primitives::Quad(Vector2(2), kSkyColumns, kSkyRows)) {}
+    : device_(antialiasing), skyQuad_(Primitives::Quad(Vector2(2), 2, 2)) {}
 
 const RenderTexture& FrameRenderer::Draw(int width, int height) {
     if (!screen_ || screen_->Width() != width || screen_->Height() != height) {
@@ -107,7 +104,7 @@ void FrameRenderer::DrawCamera(Camera& camera, const Scene& scene) {
     }
     for (const DrawItem& item : items.first(opaque)) device_.Draw(item);
     if (camera.clearFlags == Skybox && camera.skybox) {
-        device_.Draw({.mesh = skyGrid_.get(), .material = camera.skybox.get()});
+        device_.Draw({.mesh = skyQuad_.get(), .material = camera.skybox.get()});
     }
     if (camera.depthTexture) device_.CaptureDepth();
     for (const DrawItem& item : items.subspan(opaque)) device_.Draw(item);

@@ -27,7 +27,7 @@ private:
 
     GraphicsDevice device_;
     AssetRef<RenderTexture> screen_;
-    AssetRef<Mesh> skyGrid_;
+    AssetRef<Mesh> skyQuad_;
     DrawList items_;
     Mesh debugMesh_;
     Material debugMaterial_;

@@ -15,7 +15,7 @@ void Mesh::Apply() {
 
 void Mesh::Clear() {
     [](auto&... lists) { (lists.clear(), ...); }(vertices, normals, tangents, uv0, uv1, uv2, colors, joints, weights,
-                                                 triangles, subMeshes);
+                                                 triangles, subMeshes, sections);
     Apply();
 }
 

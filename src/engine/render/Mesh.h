@@ -24,6 +24,11 @@ public:
         int firstIndex = 0;
         int indexCount = 0;
     };
+    /// A stretch of the triangles of a large mesh of one part, with bounds of its own.
+    struct Section {
+        SubMesh stretch;
+        Bounds bounds;
+    };
 
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
@@ -37,6 +42,10 @@ public:
     std::vector<Matrix4> bindPoses;  ///< For each bone, from the mesh's space to the bone's.
     std::vector<Index> triangles;
     std::vector<SubMesh> subMeshes;  ///< Empty: all triangles form one.
+    /// In drawing order, for a mesh of which a camera often sees only a part: it then draws the stretch from the first
+    /// section that it may see to the last, as one, and leaves out the rest before any vertex is worked out. Empty:
+    /// the mesh is drawn whole. Kept by Apply; the owner refreshes them with the triangles.
+    std::vector<Section> sections;
     Bounds bounds;
     bool dynamic = false;  ///< Rewritten about every frame.
     GpuSlot gpu;

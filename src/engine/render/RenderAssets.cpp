@@ -3,6 +3,7 @@
 #include "engine/animation/model/ModelFile.h"
 #include "engine/assets/ReadData.h"
 #include "engine/core/Service.h"
+#include "engine/core/Timeline.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderTexture.h"
@@ -19,7 +20,19 @@ struct ShaderLibrary : EngineService {
         }
     }
 
+    /// Once the last scene's assets are dropped, the programs compiled for shaders that no material holds any more
+    /// go too: each holds a megabyte or more of the driver's memory, and a shader drawn again compiles again.
+    void OnPhase(FramePhase phase) override {
+        const double loaded = Service<Timeline>().sceneLoadTime;
+        if (phase != FramePhase::Draw || loaded == releasedAfter) return;
+        releasedAfter = loaded;
+        for (const auto& [name, shader] : byName) {
+            if (shader.use_count() == 1) shader->gpu.Release();
+        }
+    }
+
     std::map<std::string, AssetRef<Shader>, std::less<>> byName;
+    double releasedAfter = 0;
 };
 
 struct MaterialData {

@@ -26,10 +26,11 @@ const std::vector<AssetRef<Material>>& Renderer::OwnMaterials() {
     return materials;
 }
 
-void Renderer::AddMesh(DrawList& items, const Mesh& mesh, const Matrix4& model, std::span<const Matrix4> bones) const {
+void Renderer::AddMesh(DrawList& items, const Mesh& mesh, const Matrix4& model, std::span<const Matrix4> bones,
+                       std::optional<Mesh::SubMesh> only) const {
     for (int slot = 0; slot < std::ssize(materials); ++slot) {
         if (!materials[slot]) continue;
-        const Mesh::SubMesh part = mesh.GetSubMesh(std::min(slot, mesh.SubMeshCount() - 1));
+        const Mesh::SubMesh part = only.value_or(mesh.GetSubMesh(std::min(slot, mesh.SubMeshCount() - 1)));
         items.push_back({.mesh = &mesh,
                          .material = materials[slot].get(),
                          .firstIndex = part.firstIndex,

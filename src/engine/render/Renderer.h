@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
 namespace driftline {
@@ -30,8 +32,10 @@ public:
     REFLECT(Renderer, materials, sortingOrder)
 
 protected:
-    /// Adds an item per material; those beyond the last sub-mesh draw that one again.
-    void AddMesh(DrawList& items, const Mesh& mesh, const Matrix4& model, std::span<const Matrix4> bones = {}) const;
+    /// Adds an item per material; those beyond the last sub-mesh draw that one again. With `only`, each material
+    /// draws that stretch rather than its part.
+    void AddMesh(DrawList& items, const Mesh& mesh, const Matrix4& model, std::span<const Matrix4> bones = {},
+                 std::optional<Mesh::SubMesh> only = {}) const;
 
 private:
     std::vector<std::weak_ptr<Material>> ownCopies_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace driftline {
 namespace {
@@ -84,11 +85,36 @@ std::span<const std::uint8_t> Texture::Bytes() const {
 std::span<std::uint8_t> Texture::EditBytes() {
     EnsurePixels();
     source_ = nullptr;  // The edited pixels are the texture's from now on.
+    blocks_.clear();
+    blocksOnly_ = false;
     gpu.Invalidate();
     return bytes_;
 }
 
+void Texture::Write(Block block) {
+    if (block.x < 0 || block.y < 0 || block.x + block.width > Width() || block.y + block.height > Height() ||
+        block.bytes.size() != LayoutOf(format_).Size() * block.width * block.height) {
+        throw std::invalid_argument("a block that does not fit texture " + name);
+    }
+    if (blocksOnly_) {
+        blocks_.push_back(std::move(block));
+        gpu.Invalidate();
+        return;
+    }
+    const std::size_t texel = LayoutOf(format_).Size();
+    const std::size_t rowBytes = texel * block.width;
+    std::uint8_t* const pixels = EditBytes().data();
+    for (int row = 0; row < block.height; ++row) {
+        std::copy_n(&block.bytes[row * rowBytes], rowBytes, &pixels[texel * ((block.y + row) * width_ + block.x)]);
+    }
+}
+
+std::vector<Texture::Block> Texture::TakeBlocks() const {
+    return std::exchange(blocks_, {});
+}
+
 void Texture::ReleasePixels() const {
+    if (!source_ && !readable && !bytes_.empty()) blocksOnly_ = true;
     if (source_ || !readable) std::vector<std::uint8_t>().swap(bytes_);
 }
 

@@ -50,6 +50,22 @@ public:
     std::span<const std::uint8_t> Bytes() const;
     /// The same for writing; the change shows at the next draw.
     std::span<std::uint8_t> EditBytes();
+
+    /// A rectangle of texels, row by row, in the layout of Bytes().
+    struct Block {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    /// Writes a rectangle of texels. Once an unreadable texture's pixels are let go, only the rectangles written
+    /// since its last draw stay in main memory, for the graphics processor to patch its own copy with.
+    void Write(Block block);
+    /// The rectangles that the graphics processor's copy lacks, which are then forgotten.
+    std::vector<Block> TakeBlocks() const;
+    /// Whether the graphics processor's copy needs no more than TakeBlocks() to be current.
+    bool OnlyBlocksChanged() const { return blocksOnly_; }
     /// Called once the graphics processor has its own copy: frees pixels that were decoded and never edited, and
     /// those of an unreadable texture.
     void ReleasePixels() const;
@@ -62,6 +78,8 @@ private:
     mutable int height_ = 0;
     mutable std::vector<std::uint8_t> bytes_;
     mutable std::function<Picture()> source_;
+    mutable std::vector<Block> blocks_;
+    mutable bool blocksOnly_ = false;  ///< Set when edited pixels are let go; the graphics processor holds the rest.
 };
 
 }  // namespace driftline

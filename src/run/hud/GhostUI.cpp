@@ -28,7 +28,10 @@ void GhostUI::OnLateFrame() {
     // Readable from wherever the camera follows the player, and upright however the ghost leans.
     Object().SetRotation(camera->Object().Rotation());
     const float distance = glm::length(Object().Position() - camera->Object().Position());
-    Object().SetLocalScale(authoredScale_ * (std::max(distance, kNearestDistance) / kAuthoredDistance));
+    Vector3 scale = authoredScale_ * (std::max(distance, kNearestDistance) / kAuthoredDistance);
+    // A left is shown mirrored; so must the tag be, to read the right way round.
+    if (camera->mirrored) scale.x = -scale.x;
+    Object().SetLocalScale(scale);
 }
 
 }  // namespace driftline

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/MeshRenderer.h"
+
 #include "support/EngineTest.h"
 
 namespace driftline {
@@ -33,6 +35,30 @@ TEST_F(CameraTest, TheMainCameraIsTheEnabledOneTaggedSoWhileItIs) {
     EXPECT_EQ(Camera::Main(), nullptr);
     side.Object().tag = "MainCamera";
     EXPECT_EQ(Camera::Main(), &side);
+}
+
+TEST_F(CameraTest, OfAMeshInSectionsACameraDrawsTheStretchFromTheFirstThatItMaySeeToTheLast) {
+    const Camera& camera = *Build(R"({"Camera": {"fieldOfView": 60}})").GetComponent<Camera>();
+    SceneObject& wall = Build(R"({"MeshFilter": {}, "MeshRenderer": {"materials": [{"shader": "Standard"}]}})");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices.assign(3, Vector3(0, 0, 10));
+    for (int i = 0; i < 5; ++i) mesh->AddTriangle(0, 1, 2);
+    mesh->Apply();
+    mesh->bounds = {{0, 0, 10}, Vector3(100)};
+    wall.GetComponent<MeshFilter>()->mesh = mesh;
+    const auto drawn = [&](std::vector<float> acrossEach) {
+        mesh->sections.clear();
+        for (int i = 0; i < std::ssize(acrossEach); ++i) {
+            mesh->sections.push_back({{3 * i, 3}, {{acrossEach[i], 0, 10}, Vector3(1)}});
+        }
+        DrawList items;
+        wall.GetComponent<MeshRenderer>()->Collect(camera, items);
+        return items.empty() ? std::pair(-1, -1) : std::pair(items[0].firstIndex, items[0].indexCount);
+    };
+    EXPECT_EQ(drawn({-40, 0, 40, 2, -40}), std::pair(3, 9)) << "one unseen section between two seen ones is drawn too";
+    EXPECT_EQ(drawn({0, 40}), std::pair(0, 3));
+    EXPECT_EQ(drawn({-40, 40}), std::pair(-1, -1));
+    EXPECT_EQ(drawn({}), std::pair(0, 15)) << "without sections, the whole mesh";
 }
 
 }  // namespace

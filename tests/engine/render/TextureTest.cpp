@@ -44,6 +44,29 @@ TEST(TextureTest, EditedPixelsAreDroppedOnlyFromAnUnreadableTexture) {
     EXPECT_EQ(drawnOnly.Bytes()[1], 0);
 }
 
+TEST(TextureTest, BlocksWrittenAfterAnUnreadableTextureIsLetGoWaitOnlyForTheNextUpload) {
+    Texture texture(3, 2, TextureFormat::R8);
+    texture.readable = false;
+    texture.Write({1, 1, 2, 1, {7, 8}});
+    EXPECT_TRUE(std::ranges::equal(texture.Bytes(), std::vector<std::uint8_t>{0, 0, 0, 0, 7, 8}));
+    EXPECT_TRUE(texture.TakeBlocks().empty());
+
+    texture.ReleasePixels();
+    texture.Write({0, 0, 1, 2, {5, 6}});
+    EXPECT_TRUE(texture.OnlyBlocksChanged());
+    const std::vector<Texture::Block> blocks = texture.TakeBlocks();
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].height, 2);
+    EXPECT_EQ(blocks[0].bytes, (std::vector<std::uint8_t>{5, 6}));
+    EXPECT_TRUE(texture.TakeBlocks().empty());
+    EXPECT_THROW(texture.Write({2, 0, 2, 1, {1, 2}}), std::invalid_argument);
+
+    texture.Write({0, 0, 1, 1, {9}});
+    std::ranges::fill(texture.EditBytes(), 1);
+    EXPECT_FALSE(texture.OnlyBlocksChanged()) << "a whole edit is uploaded whole";
+    EXPECT_TRUE(texture.TakeBlocks().empty());
+}
+
 using PictureFileTest = EngineTest;
 
 TEST_F(PictureFileTest, PixelsLetGoAreReadFromTheFileAgain) {

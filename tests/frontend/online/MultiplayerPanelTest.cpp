@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/render/Camera.h"
 #include "frontend/menu/MenuTest.h"
 #include "ocean/WaveGenerator.h"
 #include "run/ghost/PlaybackManager.h"
@@ -69,6 +70,14 @@ TEST_F(MultiplayerPanelTest, AMatchCountsDownAndRacesTheOpponentsNamedGhost) {
     ASSERT_TRUE(pilot->TryUntil([&] { return GameplayManager::Instance()->heatTimeElapsed > 8; }, 30));
     ASSERT_TRUE(playback->ghostObj);
     EXPECT_EQ(playback->ghostObj->GetComponentInChildren<TextLabel>()->text, opponent);
+    // On a left the picture is mirrored, and the name over the ghost with it, so that it reads the right way round.
+    const SceneObject& tag = playback->ghostObj->GetComponentInChildren<GhostUI>()->Object();
+    for (const bool left : {true, false}) {
+        GameplayManager::Instance()->surfToLeft = left;
+        pilot->RunFrames(1);
+        ASSERT_EQ(Camera::Main()->mirrored, left);
+        EXPECT_EQ(tag.LocalScale().x < 0, left);
+    }
 
     // Where the recording had the opponent at the shown moment, the ghost is: within its two bracketing samples.
     const WaveGenerator& wave = *WaveGenerator::GetPlayableWave();

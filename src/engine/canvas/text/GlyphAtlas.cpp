@@ -18,21 +18,21 @@ Texture& GlyphAtlas::GetTexture() {
     if (!texture_) {
         texture_ = std::make_shared<Texture>(kSize, kSize, TextureFormat::R8);
         texture_->wrap = TextureWrap::Clamp;
+        // Glyphs are written a few at a time, so the whole atlas need not stay in main memory.
+        texture_->readable = false;
     }
     return *texture_;
 }
 
 GlyphAtlas::Entry GlyphAtlas::Insert(const DistanceField& field) {
-    const std::span<std::uint8_t> texels = GetTexture().EditBytes();
+    Texture& texture = GetTexture();
     if (shelf_.x + field.width > kSize) shelf_ = {0, shelf_.y + shelf_.height, 0};
     if (shelf_.y + field.height > kSize) {
-        std::ranges::fill(texels, 0);
+        std::ranges::fill(texture.EditBytes(), 0);
         entries_.clear();
         shelf_ = {};
     }
-    for (int row = 0; row < field.height; ++row) {
-        std::copy_n(&field.texels[row * field.width], field.width, &texels[(shelf_.y + row) * kSize + shelf_.x]);
-    }
+    texture.Write({shelf_.x, shelf_.y, field.width, field.height, field.texels});
     constexpr float kTexel = 1.0f / kSize;
     const Rect uv{shelf_.x * kTexel, shelf_.y * kTexel, field.width * kTexel, field.height * kTexel};
     shelf_.x += field.width + 1;

@@ -5,15 +5,16 @@
 #include "engine/render/RenderTexture.h"
 
 namespace driftline {
-namespace {
 
-struct GlFormat {
+struct GlTexture::GlFormat {
     GLenum storage;
     GLenum channels;
     GLenum type;
 };
 
-GlFormat FormatOf(TextureFormat format) {
+namespace {
+
+GlTexture::GlFormat FormatOf(TextureFormat format) {
     switch (format) {
         case TextureFormat::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
         case TextureFormat::RGB565: return {GL_RGB565, GL_RGB, GL_UNSIGNED_BYTE};
@@ -64,6 +65,12 @@ void GlTexture::Upload(const Texture& texture) {
     const auto* target = dynamic_cast<const RenderTexture*>(&texture);
     const GlFormat format = FormatOf(texture.Format());
     const bool resized = texture.Width() != width_ || texture.Height() != height_ || format.storage != format_;
+    if (!resized && texture.OnlyBlocksChanged()) {
+        glBindTexture(GL_TEXTURE_2D, color_.texture);
+        WriteBlocks(texture, format);
+        if (levels_ > 0) glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
     width_ = texture.Width();
     height_ = texture.Height();
     format_ = format.storage;
@@ -92,10 +99,19 @@ void GlTexture::Upload(const Texture& texture) {
     }
     levels_ = levels;
     texture.ReleasePixels();
+    WriteBlocks(texture, format);
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     SetSampling(filter, mipmapped ? mipmapFilter_ : filter,
                 texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void GlTexture::WriteBlocks(const Texture& texture, const GlFormat& format) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const Texture::Block& block : texture.TakeBlocks()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, format.channels, format.type,
+                        block.bytes.data());
+    }
 }
 
 GLuint GlTexture::Resolved() {

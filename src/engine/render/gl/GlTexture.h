@@ -27,6 +27,8 @@ public:
     /// Makes the finished picture the source of blits and pixel reads.
     void BindForReading();
 
+    struct GlFormat;
+
 private:
     /// A texture and the framebuffer that writes to it.
     struct Surface {
@@ -34,6 +36,8 @@ private:
         GLuint framebuffer = 0;
     };
 
+    /// Patches the storage bound with what was written since it was last current.
+    static void WriteBlocks(const Texture& texture, const GlFormat& format);
     void CreateTarget(int samples);
     GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples) const;
     void CopyTo(const Surface& surface, GLbitfield buffers) const;

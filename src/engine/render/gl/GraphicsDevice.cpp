@@ -119,7 +119,8 @@ void GraphicsDevice::Draw(const DrawItem& item) {
     GlMesh& mesh = item.mesh->gpu.Sync<GlMesh>(*item.mesh);
     GlShader& shader = material.shader->gpu.Sync<GlShader>(*material.shader);
     const bool bakes = bakesVertices_ && material.shader->bakeTargets > 0 && item.bones.empty();
-    const GlPose* pose = posesOnProcessor_ && !item.bones.empty() ? &mesh.Posed(*item.mesh, item.bones, views_) : nullptr;
+    const GlPose* pose =
+        posesOnProcessor_ && !item.bones.empty() ? &mesh.Posed(*item.mesh, item.bones, views_) : nullptr;
     using enum GlShader::Stage;
     const GlShader::Stage stage = bakes ? Baked : item.bones.empty() || pose ? Plain : Skinned;
     const bool mirrored = (glm::determinant(glm::mat3(item.model)) < 0) != mirrored_;
