@@ -4,6 +4,9 @@ import struct
 
 import numpy as np
 
+# The viewer stands within this of the origin, on the wave as in the menus (where the land stands nearer, scaled).
+VIEWER_REACH = 300.0
+
 
 def face_normals(corners):
     """Unit normals of triangles given as (n, 3, 3) corners, by the game's clockwise winding."""
@@ -31,6 +34,26 @@ def vertex_normals(positions, triangles, up_bias=0.0):
     return np.where(length > 1e-9, sums / np.maximum(length, 1e-9), [0, 1, 0]).astype(np.float32)
 
 
+def has_area(positions, triangles):
+    """Which faces are more than a sliver: the collapsed ring at a pole draws nothing, yet costs as a face does."""
+    lump = np.asarray(positions, np.float64)
+    corners = lump[triangles]
+    area = np.linalg.norm(np.cross(corners[:, 2] - corners[:, 0], corners[:, 1] - corners[:, 0]), axis=1)
+    return area > 1e-9 * np.ptp(lump, axis=0).max() ** 2
+
+
+def may_be_seen(positions, triangles):
+    """Which faces of a closed lump turn toward some point within VIEWER_REACH of the origin. The mesh is drawn
+    two-sided, so only the outward side counts; outward is away from the lump's middle."""
+    lump = np.asarray(positions, np.float64)
+    centre = lump.mean(0)
+    corners = lump[triangles] - centre
+    normal = np.cross(corners[:, 2] - corners[:, 0], corners[:, 1] - corners[:, 0])
+    normal *= np.where((corners.mean(1) * normal).sum(1, keepdims=True) < 0, -1, 1)
+    reach = VIEWER_REACH * np.maximum(np.linalg.norm(normal, axis=1), 1e-30)
+    return (normal * (corners.mean(1) + centre)).sum(1) < reach
+
+
 class Mesh:
     """Triangles with a colour per vertex, in game space (left-handed, +z toward the sea's far side)."""
 
@@ -40,16 +63,22 @@ class Mesh:
     def count(self):
         return sum(len(p) for p in self.positions)
 
-    def add(self, positions, triangles, colors, normals=None):
+    def add(self, positions, triangles, colors, normals=None, solid=False):
         """Adds faces. Given normals, the vertices are shared and shade smoothly; else each triangle gets its own
-        vertices and reads as a flat facet, its normal turned toward a point above the viewer."""
+        vertices and reads as a flat facet, its normal turned toward a point above the viewer. A solid (a closed,
+        roughly convex lump, such as a crown of leaves) keeps only the faces that a viewer may see: its near side
+        hides the rest from wherever the viewer stands."""
         positions = np.asarray(positions, np.float32)
         colors = np.broadcast_to(np.asarray(colors, np.float32), (len(positions), 4))
         triangles = np.asarray(triangles, np.int64).reshape(-1, 3)
         base = self.count()
         if normals is not None:
+            normals = np.broadcast_to(np.asarray(normals, np.float32), positions.shape)
+            kept = has_area(positions, triangles) & (may_be_seen(positions, triangles) if solid else True)
+            used, triangles = np.unique(triangles[kept], return_inverse=True)
+            positions, normals, colors = positions[used], normals[used], colors[used]
             self.positions.append(positions)
-            self.normals.append(np.broadcast_to(np.asarray(normals, np.float32), positions.shape))
+            self.normals.append(normals)
             self.colors.append(colors)
             self.indices.append(base + triangles.reshape(-1))
             return
@@ -65,6 +94,21 @@ class Mesh:
     def arrays(self):
         return (np.concatenate(self.positions), np.concatenate(self.normals), np.concatenate(self.colors),
                 np.concatenate(self.indices))
+
+
+def wedges(mesh, width):
+    """The mesh cut by bearing from the viewer into wedges `width` degrees wide, so that a camera skips those out of
+    its view; each face goes whole to the wedge of its middle. The wedges in order of bearing, left to right."""
+    positions, normals, colors, indices = mesh.arrays()
+    triangles = indices.reshape(-1, 3)
+    middle = positions[triangles].mean(1)
+    wedge = np.floor(np.degrees(np.arctan2(-middle[:, 0], -middle[:, 2])) / width).astype(np.int64)
+    parts = []
+    for k in np.unique(wedge):
+        part = Mesh()
+        part.add(positions, triangles[wedge == k], colors, normals)
+        parts.append(part)
+    return parts
 
 
 SCENERY = "materials/places/scenery"

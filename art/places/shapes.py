@@ -218,7 +218,7 @@ class Painter:
         colors = self.speckle(np.tile(self.tone(color), (len(points), 1)), 0.12)
         normals = np.asarray(points - np.asarray(centre, np.float32), np.float32)
         normals /= np.linalg.norm(normals, axis=1, keepdims=True)
-        self.mesh.add(points, triangles, colors, normals)
+        self.mesh.add(points, triangles, colors, normals, solid=True)
 
     def surf(self, start, end, distance, color="#F4F8F8", lines=2, width=6.0, spacing=30.0):
         """Broken lines of whitewater rolling in toward a shore or over a reef."""
@@ -236,8 +236,9 @@ class Painter:
                               [(0, 1, 0)] * 4)
 
     # -- plants ----------------------------------------------------------------------------------------------------
-    def crown(self, centre, rx, ry, rz, color, sides=7, rings=3, droop=0.2):
-        """A rounded mass of leaves, lit on top and dark beneath."""
+    def crown(self, centre, rx, ry, rz, color, sides=7, rings=3, droop=0.2, grounded=False):
+        """A rounded mass of leaves, lit on top and dark beneath. Open below: a grounded one, its foot in the land,
+        shows only its outer side."""
         points, normals = [], []
         for j in range(rings + 1):
             v = j / rings
@@ -261,7 +262,7 @@ class Painter:
         base = self.tone(color)
         colors = mix(base * [0.7, 0.75, 0.8, 1], np.minimum(base * [1.15, 1.12, 1.0, 1], 1), (heights + 1) / 2)
         colors[:, 3] = 1
-        self.mesh.add(points, triangles, self.speckle(colors, 0.1), normals)
+        self.mesh.add(points, triangles, self.speckle(colors, 0.1), normals, solid=grounded)
 
     def trunk(self, base, spine, width, color):
         """A bent trunk as a narrow band turned toward the viewer."""
@@ -339,7 +340,8 @@ class Painter:
             r = size * self.rng.uniform(0.6, 1.3)
             tint = base * [self.rng.uniform(0.85, 1.15), self.rng.uniform(0.9, 1.1), self.rng.uniform(0.85, 1.1), 1]
             big = r > 14  # Large crowns stand on the skyline, where facets would show.
-            self.crown(p, r, r * 0.55, r, np.clip(tint, 0, 1), sides=9 if big else 6, rings=3 if big else 2)
+            self.crown(p, r, r * 0.55, r, np.clip(tint, 0, 1), sides=9 if big else 6, rings=3 if big else 2,
+                       grounded=True)
 
     # -- buildings -------------------------------------------------------------------------------------------------
     def box(self, bearing, distance, width, height, depth, color, lift=0.0, offset=0.0, roof=None, floors=0,
