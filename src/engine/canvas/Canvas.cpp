@@ -15,19 +15,19 @@
 namespace driftline {
 namespace {
 
-/// `point` is in the rectangle's own space.
-Graphic* FindGraphicAt(const RectTransform& rectangle, Vector2 point) {
+/// `point` is in the rectangle's own space, and `size` is the rectangle's.
+Graphic* FindGraphicAt(const RectTransform& rectangle, Vector2 size, Vector2 point) {
     const SceneObject& object = rectangle.Object();
     const auto* group = EnabledComponent<CanvasGroup>(object);
-    const bool isInside = rectangle.GetRect().Contains(point);
+    const bool isInside = rectangle.RectOfSize(size).Contains(point);
     if ((group && !group->blocksRaycasts) || (!isInside && EnabledComponent<RectMask>(object))) return nullptr;
 
     for (const auto& child : object.Children() | std::views::reverse) {
         const auto* inner = child->IsActiveSelf() ? child->GetComponent<RectTransform>() : nullptr;
         if (!inner) continue;
-        const Matrix4 toParent = inner->LocalToParent();
+        const Matrix4 toParent = inner->LocalToParentIn(rectangle, size);
         const Vector2 innerPoint = glm::inverse(glm::mat2(toParent)) * (point - Vector2(toParent[3]));
-        if (Graphic* hit = FindGraphicAt(*inner, innerPoint)) return hit;
+        if (Graphic* hit = FindGraphicAt(*inner, inner->SizeIn(size), innerPoint)) return hit;
     }
     Graphic* own = isInside ? EnabledComponent<Graphic>(object) : nullptr;
     return own && own->raycastTarget ? own : nullptr;
@@ -80,7 +80,7 @@ void Canvas::FitToScreen() {
 
 Graphic* Canvas::Raycast(Vector2 screenPoint) const {
     if (renderMode == RenderMode::World) return nullptr;
-    return FindGraphicAt(Rectangle(), Rectangle().ScreenToLocal(screenPoint));
+    return FindGraphicAt(Rectangle(), Rectangle().Size(), Rectangle().ScreenToLocal(screenPoint));
 }
 
 void Canvas::Draw(DrawList& items) {

@@ -76,11 +76,15 @@ const RectTransform* RectTransform::ParentRectangle() const {
 
 Vector2 RectTransform::AnchorSpan() const {
     const RectTransform* parent = anchorMin == anchorMax ? nullptr : ParentRectangle();
-    return parent ? parent->Size() * (anchorMax - anchorMin) : Vector2(0);
+    return parent ? SpanIn(parent->Size()) : Vector2(0);
 }
 
 Vector2 RectTransform::Size() const {
     return AnchorSpan() + sizeDelta;
+}
+
+Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
+    return (anchorMin == anchorMax ? Vector2(0) : SpanIn(parentSize)) + sizeDelta;
 }
 
 void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
@@ -89,19 +93,32 @@ void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
 }
 
 Rect RectTransform::GetRect() const {
-    const Vector2 size = Size();
+    return RectOfSize(Size());
+}
+
+Rect RectTransform::RectOfSize(Vector2 size) const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::LocalPosition() const {
     const RectTransform* parent = ParentRectangle();
-    if (!parent) return Vector2(Object().LocalPosition());
-    return parent->Size() * (glm::mix(anchorMin, anchorMax, pivot) - parent->pivot) + anchoredPosition;
+    return parent ? LocalPositionIn(*parent, parent->Size()) : Vector2(Object().LocalPosition());
+}
+
+Vector2 RectTransform::LocalPositionIn(const RectTransform& parent, Vector2 parentSize) const {
+    return parentSize * (glm::mix(anchorMin, anchorMax, pivot) - parent.pivot) + anchoredPosition;
 }
 
 Matrix4 RectTransform::LocalToParent() const {
-    return ComposeMatrix({LocalPosition(), Object().LocalPosition().z}, Object().LocalRotation(),
-                         Object().LocalScale());
+    return LocalToParentAt(LocalPosition());
+}
+
+Matrix4 RectTransform::LocalToParentIn(const RectTransform& parent, Vector2 parentSize) const {
+    return LocalToParentAt(LocalPositionIn(parent, parentSize));
+}
+
+Matrix4 RectTransform::LocalToParentAt(Vector2 position) const {
+    return ComposeMatrix({position, Object().LocalPosition().z}, Object().LocalRotation(), Object().LocalScale());
 }
 
 Matrix4 RectTransform::LocalToCanvas() const {
@@ -137,8 +154,16 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
 }
 
 void RectTransform::PlaceObject() const {
-    const Vector3 position{LocalPosition(), Object().LocalPosition().z};
-    if (position != Object().LocalPosition()) Object().SetLocalPosition(position);
+    PlaceObjectAt(LocalPosition());
+}
+
+void RectTransform::PlaceObjectIn(const RectTransform& parent, Vector2 parentSize) const {
+    PlaceObjectAt(LocalPositionIn(parent, parentSize));
+}
+
+void RectTransform::PlaceObjectAt(Vector2 position) const {
+    const Vector3 placed{position, Object().LocalPosition().z};
+    if (placed != Object().LocalPosition()) Object().SetLocalPosition(placed);
 }
 
 }  // namespace driftline

@@ -43,9 +43,20 @@ public:
     /// Moves the scene object to the pivot, for the sake of children that are no rectangles. The canvas calls it.
     void PlaceObject() const;
 
+    // The same for a walk down the tree, which knows the parent rectangle and its size already and so spares
+    // measuring every ancestor again for each child.
+    Vector2 SizeIn(Vector2 parentSize) const;
+    Rect RectOfSize(Vector2 size) const;
+    Matrix4 LocalToParentIn(const RectTransform& parent, Vector2 parentSize) const;
+    void PlaceObjectIn(const RectTransform& parent, Vector2 parentSize) const;
+
 private:
     const RectTransform* ParentRectangle() const;
     Vector2 AnchorSpan() const;
+    Vector2 SpanIn(Vector2 parentSize) const { return parentSize * (anchorMax - anchorMin); }
+    Vector2 LocalPositionIn(const RectTransform& parent, Vector2 parentSize) const;
+    Matrix4 LocalToParentAt(Vector2 position) const;
+    void PlaceObjectAt(Vector2 position) const;
     Matrix4 LocalToCanvas() const;
     Matrix4 ScreenMatrix() const;
 };

@@ -8,17 +8,6 @@
 #include "engine/scene/RegisterComponent.h"
 
 namespace driftline {
-namespace {
-
-int AddVertex(Mesh& mesh, Vector3 position, Vector3 normal, Vector2 uv, Color color) {
-    mesh.vertices.push_back(position);
-    mesh.normals.push_back(normal);
-    mesh.uv0.push_back(uv);
-    mesh.colors.push_back(color);
-    return static_cast<int>(mesh.vertices.size()) - 1;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(FoamCylinder, GenerateGeometry)
 
@@ -33,7 +22,8 @@ Vector3 FoamCylinder::GetPosition(int index) const {
     return referenceSpace == Space::Local ? point.point->LocalPosition() : point.point->Position();
 }
 
-// The wave calls this every frame, so one mesh is rebuilt in place, and its triangles only when their layout changes.
+// The wave calls this every frame, so one mesh is rebuilt in place: its lists keep their size, and are only
+// overwritten, and its triangles are made again only when their layout changes.
 void FoamCylinder::GenerateGeometryPointSequence() {
     if (!mesh_) {
         mesh_ = std::make_shared<Mesh>();
@@ -43,17 +33,17 @@ void FoamCylinder::GenerateGeometryPointSequence() {
     const int segments = static_cast<int>(points.size()) - (loop ? 0 : 1);
     const Layout layout{segments, radialDivisions, heightDivisions, capStart, capEnd};
     keepTriangles_ = layout == layout_ && !mesh_->triangles.empty();
-    std::vector<Mesh::Index> triangles = keepTriangles_ ? std::move(mesh_->triangles) : std::vector<Mesh::Index>{};
-    mesh_->Clear();
+    if (!keepTriangles_) mesh_->triangles.clear();
     layout_ = layout;
     MeasureAround();
+    MeasureHeadings(segments);
+    Allot(segments);
     Joint start = segments > 0 ? JointAt(0, segments) : Joint{};
     for (int i = 0; i < segments; ++i) {
         const Joint end = JointAt(i + 1, segments);
         GenerateCylinder(start, end, i == 0, i == segments - 1);
         start = end;
     }
-    if (keepTriangles_) mesh_->triangles = std::move(triangles);
     if (mesh_->vertices.size() > Mesh::kMaxVertices) {
         Log::Error("Foam tube {} needs more than {} vertices", Object().name, Mesh::kMaxVertices);
         mesh_->Clear();
@@ -63,11 +53,36 @@ void FoamCylinder::GenerateGeometryPointSequence() {
     if (auto* filter = GetComponent<MeshFilter>()) filter->mesh = mesh_;
 }
 
+void FoamCylinder::MeasureHeadings(int segments) {
+    const int count = static_cast<int>(points.size());
+    headings_.resize(std::max(segments, 0));
+    for (int from = 0; from < segments; ++from) {
+        headings_[from] = Normalized(GetPosition((from + 1) % count) - GetPosition(from));
+    }
+}
+
+void FoamCylinder::Allot(int segments) {
+    const int rings = segments > 0 ? 1 + segments * std::max(heightDivisions + 1, 0) : 0;
+    const int caps = segments > 0 ? int{capStart} + int{capEnd} : 0;
+    const std::size_t size = static_cast<std::size_t>(rings) * std::max(radialDivisions, 0) + caps;
+    Mesh& mesh = *mesh_;
+    [&](auto&... lists) { (lists.resize(size), ...); }(mesh.vertices, mesh.normals, mesh.uv0, mesh.colors);
+    written_ = 0;
+}
+
+int FoamCylinder::AddCapCenter(const Joint& joint, Vector3 normal, float v) {
+    Mesh& mesh = *mesh_;
+    mesh.vertices[written_] = joint.position;
+    mesh.normals[written_] = normal;
+    mesh.uv0[written_] = {0, v};
+    mesh.colors[written_] = joint.color;
+    return static_cast<int>(written_++);
+}
+
 FoamCylinder::Joint FoamCylinder::JointAt(int index, int segments) const {
     const int count = static_cast<int>(points.size());
     const auto heading = [&](int segment) {
-        const int from = loop ? (segment + count) % count : std::clamp(segment, 0, segments - 1);
-        return Normalized(GetPosition((from + 1) % count) - GetPosition(from));
+        return headings_[loop ? (segment + count) % count : std::clamp(segment, 0, segments - 1)];
     };
     return {GetPosition(index % count), Normalized((heading(index - 1) + heading(index)) * 0.5f),
             points[index % count].color, static_cast<float>(index) / segments};
@@ -77,14 +92,14 @@ FoamCylinder::Joint FoamCylinder::JointAt(int index, int segments) const {
 void FoamCylinder::GenerateCylinder(const Joint& start, const Joint& end, bool isFirst, bool isLast) {
     Mesh& mesh = *mesh_;
     const int around = radialDivisions;
-    const auto lastRing = [&] { return static_cast<int>(mesh.vertices.size()) - around; };
+    const auto lastRing = [&] { return static_cast<int>(written_) - around; };
     const auto next = [&](int corner) { return (corner + 1) % around; };
     const auto join = [&](int a, int b, int c) {
         if (!keepTriangles_) mesh.AddTriangle(a, b, c);
     };
 
     if (isFirst) {
-        if (capStart) AddVertex(mesh, start.position, -start.heightAxis, {0, 0}, start.color);
+        if (capStart) AddCapCenter(start, -start.heightAxis, 0);
         AddRing(start, end, 0);
         for (int r = 0; capStart && r < around; ++r) join(0, lastRing() + r, lastRing() + next(r));
     }
@@ -98,7 +113,7 @@ void FoamCylinder::GenerateCylinder(const Joint& start, const Joint& end, bool i
     }
     if (isLast && capEnd) {
         const int ring = lastRing();
-        const int center = AddVertex(mesh, end.position, end.heightAxis, {0, 1}, end.color);
+        const int center = AddCapCenter(end, end.heightAxis, 1);
         for (int r = 0; r < around; ++r) join(center, ring + next(r), ring + r);
     }
 }
@@ -107,7 +122,7 @@ void FoamCylinder::MeasureAround() {
     around_.resize(std::max(radialDivisions, 0));
     for (int r = 0; r < radialDivisions; ++r) {
         const float angle = 2 * std::numbers::pi_v<float> * (static_cast<float>(r) / radialDivisions);
-        around_[r] = {std::cos(angle), std::sin(angle)};
+        around_[r] = {std::cos(angle), std::sin(angle), static_cast<float>(r) / radialDivisions};
     }
 }
 
@@ -119,16 +134,15 @@ void FoamCylinder::AddRing(const Joint& start, const Joint& end, float fraction)
     const Color color = Lerp(start.color, end.color, fraction);
     const float v = Lerp(start.v, end.v, fraction);
     Mesh& mesh = *mesh_;
-    const std::size_t first = mesh.vertices.size();
-    const auto grow = [&](auto&... lists) { (lists.resize(first + radialDivisions), ...); };
-    grow(mesh.vertices, mesh.normals, mesh.uv0, mesh.colors);
+    const std::size_t first = written_;
     for (int r = 0; r < radialDivisions; ++r) {
         const Vector3 normal = around_[r].x * side + around_[r].y * otherSide;
         mesh.vertices[first + r] = center + radius * normal;
         mesh.normals[first + r] = normal;
-        mesh.uv0[first + r] = {static_cast<float>(r) / radialDivisions, v};
+        mesh.uv0[first + r] = {around_[r].z, v};
         mesh.colors[first + r] = color;
     }
+    written_ += std::max(radialDivisions, 0);
 }
 
 }  // namespace driftline

@@ -53,10 +53,15 @@ private:
     };
 
     void GenerateGeometryPointSequence();
+    /// The direction of each segment, which the joints at both its ends share.
+    void MeasureHeadings(int segments);
+    /// Sizes the mesh for the tube at once, rather than ring by ring.
+    void Allot(int segments);
+    int AddCapCenter(const Joint& joint, Vector3 normal, float v);
     Joint JointAt(int index, int segments) const;
     void GenerateCylinder(const Joint& start, const Joint& end, bool isFirst, bool isLast);
     void AddRing(const Joint& start, const Joint& end, float fraction);
-    /// The cosine and sine of each radial division.
+    /// The cosine and sine of each radial division, and its texture coordinate around.
     void MeasureAround();
 
     /// What the triangles depend on: segments, divisions around and along, caps.
@@ -65,7 +70,9 @@ private:
     AssetRef<Mesh> mesh_;
     Layout layout_{};
     bool keepTriangles_ = false;  ///< While the mesh is rebuilt with the layout of its triangles unchanged.
-    std::vector<Vector2> around_;
+    std::vector<Vector3> around_;
+    std::vector<Vector3> headings_;
+    std::size_t written_ = 0;  ///< Vertices of the mesh filled in so far.
 };
 
 }  // namespace driftline

@@ -1,5 +1,7 @@
 #include "ocean/water_fx/FoamFan.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/Time.h"
@@ -117,6 +119,7 @@ void FoamFan::RefreshMeshes() {
 /// The third texture coordinate, the place along the strand, travels in uv1.
 void FoamFan::RefreshMesh(const FoamGroup& group) const {
     Mesh& mesh = *group.mesh;
+    std::vector<Mesh::Index> triangles = std::move(mesh.triangles);
     mesh.Clear();
     if (group.foamParticles.size() < 2 || subDivisions < 2) return;
     const Vector3 halfGravity(0, 0.5f * gravity, 0);
@@ -131,13 +134,26 @@ void FoamFan::RefreshMesh(const FoamGroup& group) const {
             mesh.uv1.emplace_back(along, 0);
         }
     }
-    for (int strand = 0; strand + subDivisions < std::ssize(mesh.vertices); strand += subDivisions) {
+    mesh.triangles = std::move(triangles);
+    JoinStrands(mesh);
+    mesh.Apply();
+}
+
+// Each strand is joined to the next in order, so the triangles of fewer strands begin those of more: of the last
+// ones made only the difference is dropped or added. Their first triangle tells the strand length they were made for.
+void FoamFan::JoinStrands(Mesh& mesh) const {
+    const int perStrand = (subDivisions - 1) * 6;
+    const int strands = static_cast<int>(mesh.vertices.size()) / subDivisions;
+    const std::size_t wanted = static_cast<std::size_t>(std::max(strands - 1, 0)) * perStrand;
+    const bool fits = mesh.triangles.size() >= 3 && std::cmp_equal(mesh.triangles[2], subDivisions + 1);
+    mesh.triangles.resize(fits ? std::min(mesh.triangles.size(), wanted) : 0);
+    const int joined = static_cast<int>(mesh.triangles.size()) / perStrand;
+    for (int strand = joined * subDivisions; strand + subDivisions < std::ssize(mesh.vertices); strand += subDivisions) {
         for (int here = strand; here < strand + subDivisions - 1; ++here) {
             mesh.AddTriangle(here, here + 1, here + subDivisions + 1);
             mesh.AddTriangle(here, here + subDivisions + 1, here + subDivisions);
         }
     }
-    mesh.Apply();
 }
 
 }  // namespace driftline

@@ -78,6 +78,7 @@ private:
     void NewFoamGroup();
     void RefreshMeshes();
     void RefreshMesh(const FoamGroup& group) const;
+    void JoinStrands(Mesh& mesh) const;
 
     std::optional<Vector3> currentVelocity_;
     std::optional<Vector3> oldPos_;

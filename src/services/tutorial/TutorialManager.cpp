@@ -1,6 +1,7 @@
 #include "services/tutorial/TutorialManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
@@ -92,7 +93,8 @@ bool TutorialManager::MayStartStep() const {
 
 void TutorialManager::OnFrame() {
     if (!MayStartStep()) return;
-    if (!mainUI->worldCamera) {
+    // Sought once a scene: a scene without one would otherwise be searched whole every frame.
+    if (!mainUI->worldCamera && !std::exchange(uiCameraSought_, true)) {
         if (SceneObject* uiCamera = Scenes::FindObject("UICamera")) mainUI->worldCamera = uiCamera->GetComponent<Camera>();
     }
     StartNextStep();
@@ -153,6 +155,7 @@ void TutorialManager::HandleSceneLoaded(const std::string&) {
     StopAndDismissCurrent();
     if (DialogBox* dialog = DialogBox::masterDialog()) dialog->SkipAll();
     UpdateTutorialState();
+    uiCameraSought_ = false;
     for (const TutorialEvent* step : GetComponentsInChildren<TutorialEvent>(true)) WarmUpPicture(step->helperImage);
     timeOfLoadScene = Time::Now();
 }

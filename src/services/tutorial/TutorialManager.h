@@ -113,6 +113,8 @@ private:
     TapDisplay* _ShowTapOn(Vector3 position, Vector3 targetPosition);
     Vector2 ScreenToUI(Vector2 pixels) const;
 
+    bool uiCameraSought_ = false;  ///< In the scene loaded last.
+
     static inline Ref<TutorialManager> instance_;
 };
 

@@ -59,6 +59,32 @@ TEST_F(WaterEffectsTest, FanWaitsForAVelocityAndRecyclesItsGroup) {
     EXPECT_EQ(object.ChildCount(), 1);
 }
 
+// Strands are joined anew from the last frame's triangles, as the fan throws new ones and loses its oldest.
+TEST_F(WaterEffectsTest, FanStrandsStayJoinedAsTheyComeAndGo) {
+    SceneObject& object = Build(R"({"FoamFan": {"minTime": 0, "particleKillTime": 0.3, "subDivisions": 3}})");
+    FoamFan& fan = *object.GetComponent<FoamFan>();
+    const auto joinedAfresh = [](std::size_t vertices) {
+        std::vector<Mesh::Index> triangles;
+        for (std::size_t here = 0; here + 3 < vertices; ++here) {
+            if (here % 3 == 2) continue;  // The last vertex of a strand starts no triangle.
+            for (const std::size_t corner : {here, here + 1, here + 4, here, here + 4, here + 3}) {
+                triangles.push_back(static_cast<Mesh::Index>(corner));
+            }
+        }
+        return triangles;
+    };
+    int checked = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        fan.SetEnableSpray(frame < 40);
+        RunFrames();
+        for (const FoamFan::FoamGroup& group : fan.foamGroups) {
+            ASSERT_EQ(group.mesh->triangles, joinedAfresh(group.mesh->vertices.size())) << frame;
+            checked += group.foamParticles.size() > 2;
+        }
+    }
+    EXPECT_GT(checked, 30);
+}
+
 TEST_F(WaterEffectsTest, TubeSegmentsShareRingsAndFaceOutward) {
     SceneObject& object = Build(R"({"MeshFilter": {}, "FoamCylinder": {"referenceSpace": "AbsolutePoint",
         "points": [{"position": [0, 0, 0]}, {"position": [0, 0, 2]}, {"position": [0, 0, 4]}]}})");
@@ -75,7 +101,17 @@ TEST_F(WaterEffectsTest, TubeSegmentsShareRingsAndFaceOutward) {
     auto& tube = *object.GetComponent<FoamCylinder>();
     tube.points[2].position = {1, 0, 4};
     tube.GenerateGeometry();
-    EXPECT_EQ(object.GetComponent<MeshFilter>()->mesh->triangles, mesh.triangles);
+    const Mesh& moved = *object.GetComponent<MeshFilter>()->mesh;
+    EXPECT_EQ(moved.triangles, mesh.triangles);
+    // Rebuilt in place, it is the tube that a fresh one makes of the same points.
+    SceneObject& fresh = Build(R"({"MeshFilter": {}, "FoamCylinder": {"referenceSpace": "AbsolutePoint",
+        "points": [{"position": [0, 0, 0]}, {"position": [0, 0, 2]}, {"position": [1, 0, 4]}]}})");
+    fresh.GetComponent<FoamCylinder>()->GenerateGeometry();
+    const Mesh& made = *fresh.GetComponent<MeshFilter>()->mesh;
+    EXPECT_EQ(moved.vertices, made.vertices);
+    EXPECT_EQ(moved.normals, made.normals);
+    EXPECT_EQ(moved.uv0, made.uv0);
+    EXPECT_EQ(moved.colors, made.colors);
     tube.radialDivisions = 6;
     tube.GenerateGeometry();
     const Mesh& fewer = *object.GetComponent<MeshFilter>()->mesh;

@@ -63,14 +63,21 @@ bool RebuildIfChanged(RectTransform& root) {
     return true;
 }
 
-int RebuildTree(RectTransform& rectangle, bool isPlacedByGroup) {
+/// The parent rectangle and its size, which no rebuild below it changes.
+struct Parent {
+    const RectTransform& rectangle;
+    Vector2 size;
+};
+
+int RebuildTree(RectTransform& rectangle, bool isPlacedByGroup, const Parent* parent) {
     const bool isGroup = EnabledComponent<LayoutGroup>(rectangle.Object());
     const bool isRoot = !isPlacedByGroup && (isGroup || EnabledComponent<ContentSizeFitter>(rectangle.Object()));
     int rebuilt = isRoot && RebuildIfChanged(rectangle);
-    rectangle.PlaceObject();
+    parent ? rectangle.PlaceObjectIn(parent->rectangle, parent->size) : rectangle.PlaceObject();
+    const Parent self{rectangle, parent ? rectangle.SizeIn(parent->size) : rectangle.Size()};
     for (const auto& child : rectangle.Object().Children()) {
         auto* inner = child->IsActiveSelf() ? child->GetComponent<RectTransform>() : nullptr;
-        if (inner) rebuilt += RebuildTree(*inner, isGroup && !LayoutElement::IsIgnored(*child));
+        if (inner) rebuilt += RebuildTree(*inner, isGroup && !LayoutElement::IsIgnored(*child), &self);
     }
     return rebuilt;
 }
@@ -90,7 +97,7 @@ LayoutSize MeasureLayout(RectTransform& rectangle, Axis axis) {
 }
 
 int RebuildLayout(RectTransform& rectangle) {
-    return RebuildTree(rectangle, false);
+    return RebuildTree(rectangle, false, nullptr);
 }
 
 }  // namespace driftline
