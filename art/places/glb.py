@@ -59,6 +59,7 @@ class Mesh:
 
     def __init__(self):
         self.positions, self.normals, self.colors, self.indices = [], [], [], []
+        self.sections = []  # The index counts of the stretches, in order, that a camera may leave out one by one.
 
     def count(self):
         return sum(len(p) for p in self.positions)
@@ -96,19 +97,18 @@ class Mesh:
                 np.concatenate(self.indices))
 
 
-def wedges(mesh, width):
-    """The mesh cut by bearing from the viewer into wedges `width` degrees wide, so that a camera skips those out of
-    its view; each face goes whole to the wedge of its middle. The wedges in order of bearing, left to right."""
+def in_wedges(mesh, width):
+    """The mesh with its faces ordered by bearing from the viewer, in sections `width` degrees wide, so that a camera
+    draws only the stretch of them in its view; each face goes whole to the wedge of its middle."""
     positions, normals, colors, indices = mesh.arrays()
     triangles = indices.reshape(-1, 3)
     middle = positions[triangles].mean(1)
     wedge = np.floor(np.degrees(np.arctan2(-middle[:, 0], -middle[:, 2])) / width).astype(np.int64)
-    parts = []
+    cut = Mesh()
     for k in np.unique(wedge):
-        part = Mesh()
-        part.add(positions, triangles[wedge == k], colors, normals)
-        parts.append(part)
-    return parts
+        cut.add(positions, triangles[wedge == k], colors, normals)
+        cut.sections.append(len(cut.indices[-1]))
+    return cut
 
 
 SCENERY = "materials/places/scenery"
@@ -120,7 +120,8 @@ def _pad(data, fill=b"\0"):
 
 def write(path, meshes, materials=None):
     """Writes named meshes, each one node at the origin, each drawn with the game material that `materials` names
-    for it (the scenery's by default). The loader mirrors x, so x is negated here."""
+    for it (the scenery's by default), with their sections if they have any. The loader mirrors x, so x is negated
+    here."""
     materials = materials or {}
     material_names = sorted(set(materials.get(name, SCENERY) for name in meshes))
     blob, views, accessors, nodes, gltf_meshes = b"", [], [], [], []
@@ -170,6 +171,8 @@ def write(path, meshes, materials=None):
         primitive = {"attributes": attributes, "indices": add_accessor(tris, "SCALAR", 5123, 34963),
                      "material": material_names.index(materials.get(name, SCENERY))}
         gltf_meshes.append({"name": name, "primitives": [primitive]})
+        if mesh.sections:
+            gltf_meshes[-1]["extras"] = {"sections": mesh.sections}
         nodes.append({"name": name, "mesh": len(gltf_meshes) - 1})
 
     document = {

@@ -410,7 +410,7 @@ RUN_RELIEF = {"teahupoo": 1.5, "pipeline": 1.5, "postinho": 1.5, "wavepool": 1.5
               "cloud_break": 2.2, "mentawais": 4.0, "supertubos": 4.5, "the_box": 4.5, "hossegor": 3.6,
               "margaret_river": 3.6}
 RELIEF = 1.5  # Heights are drawn this much taller than they would stand, as a poster does.
-# The land is written in wedges this many degrees wide, of which a camera draws only those in its view.
+# The land is written in sections of this many degrees of bearing, of which a camera draws only those in its view.
 LAND_WEDGE = 20
 
 
@@ -423,8 +423,8 @@ def main(only=None):
         land = Painter(seed=index + 11)
         paint(land)
         write_material(name, haze_range)
-        parts = {f"Land {k + 1}": part for k, part in enumerate(glb.wedges(land.mesh, LAND_WEDGE))}
-        glb.write(models / f"{name}_land.glb", parts, dict.fromkeys(parts, f"materials/places/{name}_land"))
+        land.mesh = glb.in_wedges(land.mesh, LAND_WEDGE)
+        glb.write(models / f"{name}_land.glb", {"Land": land.mesh}, {"Land": f"materials/places/{name}_land"})
         shore, foam = Painter(seed=index, albedo=0.7), Painter(seed=index + 40, albedo=0.5)
         beach(shore, foam, sand, stones, name == "wavepool", REEFS.get(name))
         glb.write(models / f"{name}_beach.glb", {"Beach": shore.mesh, "Foam": foam.mesh},
@@ -433,7 +433,7 @@ def main(only=None):
         title = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))["spotName"]
         write_templates(name, title, RUN_RELIEF.get(name, 2.8))
         print(f"{name}: {land.mesh.count()} + {shore.mesh.count()} + {foam.mesh.count()} vertices, the land in "
-              f"{len(parts)} wedges")
+              f"{len(land.mesh.sections)} sections")
 
 
 if __name__ == "__main__":

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/model/ModelFile.h"
 #include "engine/assets/Assets.h"
@@ -29,6 +31,29 @@ TEST_F(ModelTest, DamagedFilesAreRefused) {
     for (const std::string& bytes : {overrun, TinySurferModel().substr(0, 200), std::string()}) {
         WriteAsset("models/damaged.glb", bytes);
         EXPECT_THROW(Assets::Load<ModelFile>("models/damaged.glb"), DataError);
+    }
+}
+
+std::string WithSections(const std::string& counts) {
+    return TinySurferModel(R"({"sections": )" + counts + "}");
+}
+
+TEST_F(ModelTest, AMeshInSectionsKnowsTheBoundsOfEach) {
+    WriteAsset("models/cut.glb", WithSections("[3]"));
+    const AssetRef<Mesh> mesh = Assets::Load<Mesh>("models/cut.glb#Scrap");
+    ASSERT_EQ(mesh->sections.size(), 1u);
+    EXPECT_EQ(mesh->sections[0].stretch.firstIndex, 0);
+    EXPECT_EQ(mesh->sections[0].stretch.indexCount, 3);
+    EXPECT_THAT(mesh->sections[0].bounds.center, IsNear(Vector3(-0.5f, 0.5f, 0.5f), 1e-6f));
+    EXPECT_THAT(mesh->sections[0].bounds.size, IsNear(Vector3(1, 1, 1), 1e-6f));
+}
+
+TEST_F(ModelTest, SectionsThatMissTheTrianglesAreRefused) {
+    int file = 0;
+    for (const char* counts : {"[2]", "[6]", "[0, 3]", "[3, 3]", "[\"3\"]", "3"}) {
+        const std::string name = "models/miscut" + std::to_string(++file) + ".glb";
+        WriteAsset(name, WithSections(counts));
+        EXPECT_THROW(Assets::Load<ModelFile>(name), DataError) << counts;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <tiny_gltf.h>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -57,6 +59,28 @@ void AppendTriangles(const tinygltf::Model& gltf, const tinygltf::Primitive& pri
     mesh.subMeshes.push_back({firstIndex, static_cast<int>(mesh.triangles.size()) - firstIndex});
 }
 
+/// Cuts the triangles into the stretches that `counts` gives, in order, each with the bounds of its own vertices.
+void CutIntoSections(const tinygltf::Value& counts, Mesh& mesh) {
+    const int total = static_cast<int>(mesh.triangles.size());
+    const auto refuse = [&] {
+        throw std::runtime_error("the sections of the mesh \"" + mesh.name + "\" do not cover its triangles");
+    };
+    if (!counts.IsArray() || mesh.subMeshes.size() > 1) refuse();
+    int first = 0;
+    for (std::size_t i = 0; i < counts.ArrayLen(); ++i) {
+        const int count = counts.Get(static_cast<int>(i)).IsNumber() ? counts.Get(static_cast<int>(i)).GetNumberAsInt() : 0;
+        if (count <= 0 || count % 3 != 0 || count > total - first) refuse();
+        Vector3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int k = first; k < first + count; ++k) {
+            low = glm::min(low, mesh.vertices[mesh.triangles[k]]);
+            high = glm::max(high, mesh.vertices[mesh.triangles[k]]);
+        }
+        mesh.sections.push_back({{first, count}, Bounds::FromMinMax(low, high)});
+        first += count;
+    }
+    if (first != total) refuse();
+}
+
 Color ToColor(const std::vector<double>& factors) {
     const auto at = [&](std::size_t i) { return i < factors.size() ? static_cast<float>(factors[i]) : 1.0f; };
     return {at(0), at(1), at(2), at(3)};
@@ -101,6 +125,8 @@ AssetRef<Mesh> ImportMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& sou
     if (!mesh->uv0.empty()) mesh->uv0.resize(mesh->vertices.size(), Vector2(0));
     if (!mesh->colors.empty()) mesh->colors.resize(mesh->vertices.size(), Color{1, 1, 1, 1});
     if (mesh->normals.size() != mesh->vertices.size()) mesh->RecalculateNormals();
+    // A large mesh of one material that a camera often sees only part of says how its triangles run in sections.
+    if (source.extras.Has("sections")) CutIntoSections(source.extras.Get("sections"), *mesh);
     mesh->Apply();
     return mesh;
 }
