@@ -15,6 +15,11 @@
 namespace driftline {
 namespace {
 
+Graphic* RaycastTargetOn(const SceneObject& object) {
+    Graphic* own = EnabledComponent<Graphic>(object);
+    return own && own->raycastTarget ? own : nullptr;
+}
+
 /// `point` is in the rectangle's own space, and `size` is the rectangle's.
 Graphic* FindGraphicAt(const RectTransform& rectangle, Vector2 size, Vector2 point) {
     const SceneObject& object = rectangle.Object();
@@ -24,13 +29,13 @@ Graphic* FindGraphicAt(const RectTransform& rectangle, Vector2 size, Vector2 poi
 
     for (const auto& child : object.Children() | std::views::reverse) {
         const auto* inner = child->IsActiveSelf() ? child->GetComponent<RectTransform>() : nullptr;
-        if (!inner) continue;
+        // A leaf that takes no hits is passed over before its place is worked out.
+        if (!inner || (child->ChildCount() == 0 && !RaycastTargetOn(*child))) continue;
         const Matrix4 toParent = inner->LocalToParentIn(rectangle, size);
         const Vector2 innerPoint = glm::inverse(glm::mat2(toParent)) * (point - Vector2(toParent[3]));
         if (Graphic* hit = FindGraphicAt(*inner, inner->SizeIn(size), innerPoint)) return hit;
     }
-    Graphic* own = isInside ? EnabledComponent<Graphic>(object) : nullptr;
-    return own && own->raycastTarget ? own : nullptr;
+    return isInside ? RaycastTargetOn(object) : nullptr;
 }
 
 }  // namespace

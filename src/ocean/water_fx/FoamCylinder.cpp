@@ -94,19 +94,18 @@ void FoamCylinder::GenerateCylinder(const Joint& start, const Joint& end, bool i
     const int around = radialDivisions;
     const auto lastRing = [&] { return static_cast<int>(written_) - around; };
     const auto next = [&](int corner) { return (corner + 1) % around; };
-    const auto join = [&](int a, int b, int c) {
-        if (!keepTriangles_) mesh.AddTriangle(a, b, c);
-    };
+    const auto join = [&](int a, int b, int c) { mesh.AddTriangle(a, b, c); };
+    const bool joins = !keepTriangles_;
 
     if (isFirst) {
         if (capStart) AddCapCenter(start, -start.heightAxis, 0);
         AddRing(start, end, 0);
-        for (int r = 0; capStart && r < around; ++r) join(0, lastRing() + r, lastRing() + next(r));
+        for (int r = 0; joins && capStart && r < around; ++r) join(0, lastRing() + r, lastRing() + next(r));
     }
     for (int band = 0; band <= heightDivisions; ++band) {
         const int from = lastRing(), to = from + around;
         AddRing(start, end, (band + 1.0f) / (heightDivisions + 1));
-        for (int r = 0; r < around; ++r) {
+        for (int r = 0; joins && r < around; ++r) {
             join(from + r, to + r, from + next(r));
             join(from + next(r), to + r, to + next(r));
         }
@@ -114,7 +113,7 @@ void FoamCylinder::GenerateCylinder(const Joint& start, const Joint& end, bool i
     if (isLast && capEnd) {
         const int ring = lastRing();
         const int center = AddCapCenter(end, end.heightAxis, 1);
-        for (int r = 0; r < around; ++r) join(center, ring + next(r), ring + r);
+        for (int r = 0; joins && r < around; ++r) join(center, ring + next(r), ring + r);
     }
 }
 

@@ -123,6 +123,7 @@ void FoamFan::RefreshMesh(const FoamGroup& group) const {
     mesh.Clear();
     if (group.foamParticles.size() < 2 || subDivisions < 2) return;
     const Vector3 halfGravity(0, 0.5f * gravity, 0);
+    const auto now = Time::Now();
     for (const FoamParticle& particle : group.foamParticles) {
         const float age = particle.Age();
         for (int i = 0; i < subDivisions; ++i) {
@@ -130,7 +131,7 @@ void FoamFan::RefreshMesh(const FoamGroup& group) const {
             const float life = Clamp01((age - along * age * timeRange) / particleDuration);
             mesh.vertices.push_back(particle.Compute(along, halfGravity, timeRange, spreadOverTime));
             mesh.colors.push_back({1, 1, 1, alphaCurve.Evaluate(life)});
-            mesh.uv0.push_back(Vector2(particle.startTime, along + Time::Now()) * uvMultiplier);
+            mesh.uv0.push_back(Vector2(particle.startTime, along + now) * uvMultiplier);
             mesh.uv1.emplace_back(along, 0);
         }
     }

@@ -81,13 +81,20 @@ void WakeTrail::Spawn(Vector3 pos, Quaternion ori, float widening) {
     point.waveVelocity = Drift() + additionalVelocity;
 }
 
+// The triangles depend on the number of rings alone, so they stay while it does.
 void WakeTrail::UpdateMesh() {
+    std::vector<Mesh::Index> triangles = std::move(mesh->triangles);
+    const std::size_t vertices = mesh->vertices.size();
     mesh->Clear();
     if (wakePoints.size() < 2) return;
     AddRing(wakePoints.back(), kTipWidening);
     for (auto point = wakePoints.rbegin() + 1; point != wakePoints.rend(); ++point) AddRing(*point, point->scaleX);
     MapTexture(*mesh, uvScale);
-    JoinRings(*mesh);
+    if (mesh->vertices.size() == vertices && !triangles.empty()) {
+        mesh->triangles = std::move(triangles);
+    } else {
+        JoinRings(*mesh);
+    }
     mesh->RecalculateNormals();
     mesh->Apply();
 }

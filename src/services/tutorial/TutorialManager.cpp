@@ -161,11 +161,17 @@ void TutorialManager::HandleSceneLoaded(const std::string&) {
 }
 
 bool TutorialManager::IsTutorialDone(const std::string& n) {
-    return instance_ && AnalyticsManager::IsEvent("TutorialDone_" + n);
+    return IsLogged("TutorialDone_", n);
 }
 
 bool TutorialManager::IsAlreadyTriggered(const std::string& n) {
-    return instance_ && AnalyticsManager::IsEvent("TutorialStart_" + n);
+    return IsLogged("TutorialStart_", n);
+}
+
+// Asked of every step each frame: the event's name is built in one kept buffer.
+bool TutorialManager::IsLogged(std::string_view prefix, const std::string& step) {
+    thread_local std::string event;
+    return instance_ && AnalyticsManager::IsEvent(event.assign(prefix).append(step));
 }
 
 bool TutorialManager::IsGroupDone(const std::string& groupName) {

@@ -94,6 +94,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static bool IsLogged(std::string_view prefix, const std::string& step);
     bool MayStartStep() const;
     void StartNextStep();
     void StartTutorial(TutorialEvent& step);

@@ -22,6 +22,12 @@ TEST_F(WaterEffectsTest, TrailMovesItsNewestPointUntilItIsFarEnoughAndThenFadesA
     EXPECT_EQ(trail.mesh->triangles.size(), 60u);
     EXPECT_THAT(trail.mesh->vertices[0], IsNear(Vector3(0.5f, 0, 0.5f), 1e-5f));
     EXPECT_THAT(trail.mesh->vertices[4], IsNear(Vector3(2, 0, 0.4f), 1e-5f));
+    // Kept while the rings stay as many, the triangles follow a ring more.
+    trail.Spawn({0, 0, 2}, {}, 1);
+    trail.UpdateMesh();
+    ASSERT_EQ(trail.mesh->vertices.size(), 16u);
+    EXPECT_EQ(trail.mesh->triangles.size(), 84u);
+    EXPECT_EQ(*std::ranges::max_element(trail.mesh->triangles), 15u);
     RunSeconds(1.2f);
     EXPECT_TRUE(trail.mesh->vertices.empty());
 }
