@@ -68,7 +68,8 @@ void CutIntoSections(const tinygltf::Value& counts, Mesh& mesh) {
     if (!counts.IsArray() || mesh.subMeshes.size() > 1) refuse();
     int first = 0;
     for (std::size_t i = 0; i < counts.ArrayLen(); ++i) {
-        const int count = counts.Get(static_cast<int>(i)).IsNumber() ? counts.Get(static_cast<int>(i)).GetNumberAsInt() : 0;
+        const tinygltf::Value& entry = counts.Get(static_cast<int>(i));
+        const int count = entry.IsNumber() ? entry.GetNumberAsInt() : 0;
         if (count <= 0 || count % 3 != 0 || count > total - first) refuse();
         Vector3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         for (int k = first; k < first + count; ++k) {
