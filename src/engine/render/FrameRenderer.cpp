@@ -99,6 +99,7 @@ void FrameRenderer::DrawCamera(Camera& camera, const Scene& scene) {
 
     const AssetRef<RenderTexture> target = camera.targetTexture ? camera.targetTexture : screen_;
     device_.BeginView(*target, camera.rect, UniformsOf(camera, scene.lights, scene.settings), camera.mirrored);
+    device_.Prepare(items);
     if (camera.clearFlags != Nothing) {
         device_.Clear(camera.clearFlags == Depth ? std::nullopt : std::optional(camera.backgroundColor));
     }

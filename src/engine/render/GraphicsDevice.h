@@ -14,6 +14,7 @@ struct GlProgram;
 class GlMesh;
 class GlBake;
 class GlPose;
+class Worker;
 
 /// What every shader knows about the view: the block "View" of common.glsl, member for member.
 struct ViewUniforms {
@@ -48,6 +49,8 @@ public:
     void BeginView(const RenderTexture& target, const Rect& viewport, ViewUniforms uniforms, bool mirrored = false);
     /// Clears the viewport's depth and stencil, and its colour when one is given.
     void Clear(std::optional<Color> color);
+    /// Starts what of the view's items can be worked out beside the drawing; Draw waits for it where it must.
+    void Prepare(std::span<const DrawItem> items);
     void Draw(const DrawItem& item);
     /// Uploads the texture now rather than at its first drawing.
     void Upload(const Texture& texture);
@@ -76,7 +79,7 @@ private:
     void BakeVertices(const GlProgram& program, const DrawItem& item, GlMesh& mesh);
     void BindBaked(const GlProgram& program);
     /// Draws the triangles, letting a software renderer's pixel threads start on them while this one goes on.
-    void DrawHandingOver(const GlMesh& mesh, const GlPose* pose, int firstIndex, int indexCount);
+    void DrawHandingOver(const GlMesh& mesh, GlPose* pose, int firstIndex, int indexCount);
     void BindProperties(const GlProgram& program, const DrawItem& item);
     /// Points the sampler at `location` to the next free texture unit and makes that unit active.
     void TakeUnit(int location);
@@ -94,6 +97,7 @@ private:
     int units_ = 0;             ///< Texture units taken by the program being bound.
     unsigned coverLayout_ = 0;  ///< No attributes: a bake's triangle is made of its vertices' numbers.
     std::unique_ptr<GlBake> bake_;
+    std::unique_ptr<Worker> poser_;  ///< Poses skinned meshes under a software renderer.
     unsigned viewBuffer_ = 0;
     unsigned sceneDepth_ = 0;
     const RenderTexture* target_ = nullptr;

@@ -103,14 +103,14 @@ void GlMesh::LayOut(GLuint moving) const {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
 }
 
-const GlPose& GlMesh::Posed(const Mesh& mesh, std::span<const Matrix4> bones, std::uint64_t view) {
+GlPose& GlMesh::Posed(const Mesh& mesh, std::span<const Matrix4> bones, std::uint64_t view, Worker* worker) {
     std::erase_if(poses_, [&](const auto& pose) { return pose->LastView() + kPoseViews < view; });
     auto found = std::ranges::find(poses_, bones.data(), &GlPose::Owner);
     if (found == poses_.end()) {
         poses_.push_back(std::make_unique<GlPose>(*this, bones.data()));
         found = std::prev(poses_.end());
     }
-    (*found)->Follow(mesh, bones, view);
+    (*found)->Follow(mesh, bones, view, worker);
     return **found;
 }
 

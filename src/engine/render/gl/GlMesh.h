@@ -15,6 +15,7 @@ namespace driftline {
 
 class Mesh;
 class GlPose;
+class Worker;
 
 /// A mesh's buffers. The attribute locations are those of common.glsl.
 class GlMesh : public GpuResource {
@@ -41,7 +42,8 @@ public:
     /// The mesh as `bones` pose it, worked out here rather than in the vertex stage, and again only when they move.
     /// Each renderer keeps its own pose, told apart by where it keeps its bones. `view` counts the views begun, by
     /// which those that none asks for any more are let go.
-    const GlPose& Posed(const Mesh& mesh, std::span<const Matrix4> bones, std::uint64_t view);
+    /// With a worker, the pose is worked out there, and its first drawing waits for it.
+    GlPose& Posed(const Mesh& mesh, std::span<const Matrix4> bones, std::uint64_t view, Worker* worker = nullptr);
 
     /// Binds this mesh's attributes and indices to the bound vertex array, those that bones move from `moving`
     /// (positions, then any normals, then any tangents, packed) and the rest from this mesh's own buffer.

@@ -6,6 +6,7 @@
 #include <glm/gtc/packing.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Worker.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/gl/GlBake.h"
@@ -119,8 +120,7 @@ void GraphicsDevice::Draw(const DrawItem& item) {
     GlMesh& mesh = item.mesh->gpu.Sync<GlMesh>(*item.mesh);
     GlShader& shader = material.shader->gpu.Sync<GlShader>(*material.shader);
     const bool bakes = bakesVertices_ && material.shader->bakeTargets > 0 && item.bones.empty();
-    const GlPose* pose =
-        posesOnProcessor_ && !item.bones.empty() ? &mesh.Posed(*item.mesh, item.bones, views_) : nullptr;
+    GlPose* pose = posesOnProcessor_ && !item.bones.empty() ? &mesh.Posed(*item.mesh, item.bones, views_) : nullptr;
     using enum GlShader::Stage;
     const GlShader::Stage stage = bakes ? Baked : item.bones.empty() || pose ? Plain : Skinned;
     const bool mirrored = (glm::determinant(glm::mat3(item.model)) < 0) != mirrored_;
@@ -140,7 +140,16 @@ void GraphicsDevice::Draw(const DrawItem& item) {
     }
 }
 
-void GraphicsDevice::DrawHandingOver(const GlMesh& mesh, const GlPose* pose, int firstIndex, int indexCount) {
+void GraphicsDevice::Prepare(std::span<const DrawItem> items) {
+    if (!posesOnProcessor_) return;
+    if (!poser_) poser_ = std::make_unique<Worker>();
+    for (const DrawItem& item : items) {
+        if (item.bones.empty()) continue;
+        item.mesh->gpu.Sync<GlMesh>(*item.mesh).Posed(*item.mesh, item.bones, views_, poser_.get());
+    }
+}
+
+void GraphicsDevice::DrawHandingOver(const GlMesh& mesh, GlPose* pose, int firstIndex, int indexCount) {
     const int available = std::max(mesh.IndexCount() - firstIndex, 0);
     const int count = indexCount < 0 ? available : std::min(indexCount, available);
     const auto draw = [&](int first, int length) { pose ? pose->Draw(first, length) : mesh.Draw(first, length); };
