@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <ranges>
 #include <span>
 
 #include "engine/core/Log.h"
@@ -37,14 +37,13 @@ void CutIntoSections(Mesh& mesh, int columns, bool spread) {
     const int count = static_cast<int>(mesh.triangles.size());
     for (int first = 0; first < count; first += perSection) {
         const int length = std::min(perSection, count - first);
-        Vector3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (const Mesh::Index vertex : std::span(mesh.triangles).subspan(first, length)) {
+        const auto placed = [&](Mesh::Index vertex) {
             Vector3 point = mesh.vertices[vertex];
             if (spread) point.z = SpreadAlong(point.z, mesh.uv1[vertex].x);
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        }
-        Bounds bounds = Bounds::FromMinMax(low, high);
+            return point;
+        };
+        Bounds bounds =
+            Bounds::Around(std::span(mesh.triangles).subspan(first, length) | std::views::transform(placed));
         if (spread) {
             bounds.center = {mesh.bounds.center.x, mesh.bounds.center.y, bounds.center.z};
             bounds.size = {mesh.bounds.size.x, mesh.bounds.size.y, bounds.size.z};

@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include <ranges>
+
 #include "engine/math/Matrix.h"
 
 namespace driftline {
@@ -12,6 +14,18 @@ struct Bounds {
     Vector3 size;
 
     static Bounds FromMinMax(Vector3 min, Vector3 max) { return {(min + max) * 0.5f, max - min}; }
+    /// The least box that holds every point; of none, an empty box at the origin.
+    template <std::ranges::input_range Points>
+    static Bounds Around(Points&& points) {
+        bool first = true;
+        Vector3 low(0), high(0);
+        for (const auto& point : points) {
+            low = first ? point : glm::min(low, point);
+            high = first ? point : glm::max(high, point);
+            first = false;
+        }
+        return FromMinMax(low, high);
+    }
 
     Vector3 Extents() const { return size * 0.5f; }
     Vector3 Min() const { return center - Extents(); }

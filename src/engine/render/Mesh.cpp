@@ -3,13 +3,7 @@
 namespace driftline {
 
 void Mesh::Apply() {
-    Vector3 low = vertices.empty() ? Vector3(0) : vertices.front();
-    Vector3 high = low;
-    for (const Vector3& vertex : vertices) {
-        low = glm::min(low, vertex);
-        high = glm::max(high, vertex);
-    }
-    bounds = Bounds::FromMinMax(low, high);
+    bounds = Bounds::Around(vertices);
     gpu.Invalidate();
 }
 

@@ -2,10 +2,10 @@
 
 #include <tiny_gltf.h>
 
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <limits>
 #include <map>
+#include <ranges>
+#include <span>
 #include <stdexcept>
 
 #include "engine/animation/AnimationClip.h"
@@ -71,12 +71,9 @@ void CutIntoSections(const tinygltf::Value& counts, Mesh& mesh) {
         const tinygltf::Value& entry = counts.Get(static_cast<int>(i));
         const int count = entry.IsNumber() ? entry.GetNumberAsInt() : 0;
         if (count <= 0 || count % 3 != 0 || count > total - first) refuse();
-        Vector3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (int k = first; k < first + count; ++k) {
-            low = glm::min(low, mesh.vertices[mesh.triangles[k]]);
-            high = glm::max(high, mesh.vertices[mesh.triangles[k]]);
-        }
-        mesh.sections.push_back({{first, count}, Bounds::FromMinMax(low, high)});
+        const auto corners = std::span(mesh.triangles).subspan(first, count) |
+                             std::views::transform([&](Mesh::Index vertex) { return mesh.vertices[vertex]; });
+        mesh.sections.push_back({{first, count}, Bounds::Around(corners)});
         first += count;
     }
     if (first != total) refuse();
