@@ -79,6 +79,9 @@ public:
     /// Called once the graphics processor has its own copy: frees pixels that were decoded and never edited, and
     /// those of an unreadable texture.
     void ReleasePixels() const;
+    /// Whether its pixels can be uploaded again once the graphics processor's copy is let go: not when that copy is
+    /// the only one.
+    virtual bool CanUploadAgain() const { return source_ || readable; }
 
 private:
     void EnsurePixels() const;

@@ -9,6 +9,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/GpuResidency.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "support/EngineTest.h"
@@ -243,6 +244,30 @@ TEST_F(DrawingTest, APictureFileReadStraightIntoItsStorageInBandsDrawsAsItsPixel
     const AssetRef<Mesh> square = Assets::Load<Mesh>("builtin/quad");
     EXPECT_EQ(Shown(Showing(file), square), Shown(Showing(whole), square));
     EXPECT_TRUE(file->HasBands()) << "its pixels were never held";
+}
+
+TEST_F(DrawingTest, WhatANewSceneLeavesUndrawnForASecondIsLetGoAndDrawsAsBeforeWhenNeededAgain) {
+    // Held across scenes here, as the catalogue of gear holds the pictures of every look.
+    Picture stripes;
+    const AssetRef<Texture> file = StripesFile(stripes);
+    auto drawnOnly = std::make_shared<Texture>(2, 2);
+    drawnOnly->readable = false;
+    drawnOnly->SetPixels(std::vector<Color>(4, Color{0, 1, 0, 1}));
+    const AssetRef<Mesh> square = Primitives::Quad(Vector2(1), 3, 3);
+    const AssetRef<Material> materials[] = {Showing(file), Showing(drawnOnly), Showing(file, "ANOTHER_VARIANT")};
+    std::vector<std::vector<std::uint8_t>> before;
+    for (const AssetRef<Material>& material : materials) before.push_back(Shown(material, square));
+
+    WriteAsset("scenes/next.json", R"({"objects": [{"Camera": {"backgroundColor": "#000000"}}]})");
+    LoadScene("next");
+    // The shader stays drawn, its other variant not.
+    Shown(Showing(nullptr), Assets::Load<Mesh>("builtin/quad"));
+    RunSeconds(GpuResidency::kSettleSeconds);
+    EXPECT_FALSE(file->gpu.IsCurrent());
+    EXPECT_FALSE(square->gpu.IsCurrent());
+    EXPECT_TRUE(drawnOnly->gpu.IsCurrent()) << "its one copy of the pixels is on the graphics processor";
+
+    for (std::size_t i = 0; i < std::size(materials); ++i) EXPECT_EQ(Shown(materials[i], square), before[i]) << i;
 }
 
 TEST_F(DrawingTest, EveryShippedShaderBuilds) {
