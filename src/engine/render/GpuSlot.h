@@ -50,6 +50,8 @@ public:
         return twin;
     }
 
+    /// Counts the twin as used by the current scene without drawing it.
+    void KeepForThisScene() const { MarkUsed(); }
     /// Tells scenes apart, for twins and their parts to note which one used them last.
     static double CurrentScene();
     /// Lets go of every twin, and of every part of a twin, that the current scene has not used, where the owner

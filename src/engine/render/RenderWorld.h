@@ -21,12 +21,15 @@ struct RenderWorld : EngineService {
     /// draws nothing keeps nothing alive by asking.
     std::vector<std::weak_ptr<const Texture>> awaitingUpload;
 
+    /// One already uploaded counts as drawn by the current scene, which keeps it uploaded while the scene lasts.
     void UploadAhead(const AssetRef<const Texture>& texture) {
+        if (!texture) return;
+        if (texture->gpu.IsCurrent()) return texture->gpu.KeepForThisScene();
         std::erase_if(awaitingUpload, [](const auto& waiting) { return waiting.expired(); });
         const bool isWaiting = std::ranges::any_of(awaitingUpload, [&](const auto& waiting) {
             return waiting.lock() == texture;
         });
-        if (texture && !texture->gpu.IsCurrent() && !isWaiting) awaitingUpload.push_back(texture);
+        if (!isWaiting) awaitingUpload.push_back(texture);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/render/GpuResidency.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/RenderWorld.h"
 #include "support/EngineTest.h"
 
 namespace driftline {
@@ -253,19 +254,24 @@ TEST_F(DrawingTest, WhatANewSceneLeavesUndrawnForASecondIsLetGoAndDrawsAsBeforeW
     auto drawnOnly = std::make_shared<Texture>(2, 2);
     drawnOnly->readable = false;
     drawnOnly->SetPixels(std::vector<Color>(4, Color{0, 1, 0, 1}));
+    auto readied = std::make_shared<Texture>(2, 2);
+    readied->SetPixels(std::vector<Color>(4, Color{1, 0, 1, 1}));
     const AssetRef<Mesh> square = Primitives::Quad(Vector2(1), 3, 3);
-    const AssetRef<Material> materials[] = {Showing(file), Showing(drawnOnly), Showing(file, "ANOTHER_VARIANT")};
+    const AssetRef<Material> materials[] = {Showing(file), Showing(drawnOnly), Showing(file, "ANOTHER_VARIANT"),
+                                            Showing(readied)};
     std::vector<std::vector<std::uint8_t>> before;
     for (const AssetRef<Material>& material : materials) before.push_back(Shown(material, square));
 
     WriteAsset("scenes/next.json", R"({"objects": [{"Camera": {"backgroundColor": "#000000"}}]})");
     LoadScene("next");
-    // The shader stays drawn, its other variant not.
+    // The shader stays drawn, its other variant not; and a picture that the scene may show later is readied for it.
     Shown(Showing(nullptr), Assets::Load<Mesh>("builtin/quad"));
+    Service<RenderWorld>().UploadAhead(readied);
     RunSeconds(GpuResidency::kSettleSeconds);
     EXPECT_FALSE(file->gpu.IsCurrent());
     EXPECT_FALSE(square->gpu.IsCurrent());
     EXPECT_TRUE(drawnOnly->gpu.IsCurrent()) << "its one copy of the pixels is on the graphics processor";
+    EXPECT_TRUE(readied->gpu.IsCurrent());
 
     for (std::size_t i = 0; i < std::size(materials); ++i) EXPECT_EQ(Shown(materials[i], square), before[i]) << i;
 }
