@@ -31,11 +31,7 @@ void GpuSlot::Release() const {
 void GpuSlot::ReleaseUnused() {
     const std::vector<const GpuSlot*> slots(Holding().begin(), Holding().end());
     for (const GpuSlot* slot : slots) {
-        if (!slot->UsedInThisScene() && slot->uploadsAgain_) {
-            slot->Release();
-        } else {
-            slot->resource_->ReleaseUnusedParts();
-        }
+        if (!slot->UsedInThisScene() && slot->uploadsAgain_) slot->Release();
     }
 }
 

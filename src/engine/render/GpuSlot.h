@@ -10,9 +10,6 @@ struct GpuResource {
     GpuResource(const GpuResource&) = delete;
     GpuResource& operator=(const GpuResource&) = delete;
     virtual ~GpuResource() = default;
-
-    /// Lets go of the parts that the current scene has not used, such as a shader's variants.
-    virtual void ReleaseUnusedParts() {}
 };
 
 /// Where a mesh, texture or shader keeps its twin on the graphics processor: empty until it is first drawn.
@@ -52,13 +49,12 @@ public:
 
     /// Counts the twin as used by the current scene without drawing it.
     void KeepForThisScene() const { MarkUsed(); }
-    /// Tells scenes apart, for twins and their parts to note which one used them last.
-    static double CurrentScene();
-    /// Lets go of every twin, and of every part of a twin, that the current scene has not used, where the owner
-    /// can upload it again.
+    /// Lets go of every twin that the current scene has not used, where the owner can upload it again.
     static void ReleaseUnused();
 
 private:
+    /// Tells scenes apart, for twins to note which one used them last.
+    static double CurrentScene();
     void Enlist() const;
     void MarkUsed() const { usedInScene_ = CurrentScene(); }
     bool UsedInThisScene() const { return usedInScene_ == CurrentScene(); }

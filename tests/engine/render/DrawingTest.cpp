@@ -108,10 +108,9 @@ protected:
         return Assets::Load<Texture>("textures/stripes.png");
     }
 
-    static AssetRef<Material> Showing(const AssetRef<Texture>& texture, std::string_view keyword = "") {
+    static AssetRef<Material> Showing(const AssetRef<Texture>& texture) {
         auto material = std::make_shared<Material>(Shader::Find("Unlit"));
         material->SetTexture("_MainTex", texture);
-        if (!keyword.empty()) material->EnableKeyword(std::string(keyword));
         return material;
     }
 
@@ -257,19 +256,22 @@ TEST_F(DrawingTest, WhatANewSceneLeavesUndrawnForASecondIsLetGoAndDrawsAsBeforeW
     auto readied = std::make_shared<Texture>(2, 2);
     readied->SetPixels(std::vector<Color>(4, Color{1, 0, 1, 1}));
     const AssetRef<Mesh> square = Primitives::Quad(Vector2(1), 3, 3);
-    const AssetRef<Material> materials[] = {Showing(file), Showing(drawnOnly), Showing(file, "ANOTHER_VARIANT"),
-                                            Showing(readied)};
+    auto lit = std::make_shared<Material>(Shader::Find("Standard"));
+    lit->SetColor("_EmissionColor", Color{0, 0.5f, 1, 1});
+    const AssetRef<Material> materials[] = {Showing(file), Showing(drawnOnly), lit, Showing(readied)};
     std::vector<std::vector<std::uint8_t>> before;
     for (const AssetRef<Material>& material : materials) before.push_back(Shown(material, square));
 
-    WriteAsset("scenes/next.json", R"({"objects": [{"Camera": {"backgroundColor": "#000000"}}]})");
+    WriteAsset("scenes/next.json", R"({"objects": [{"Camera": {"backgroundColor": "#000000"},
+                                                    "RenderSettings": {"ambientColor": "#000000"}}]})");
     LoadScene("next");
-    // The shader stays drawn, its other variant not; and a picture that the scene may show later is readied for it.
+    // The new scene draws with one of those shaders, and readies a picture that it may show later.
     Shown(Showing(nullptr), Assets::Load<Mesh>("builtin/quad"));
     Service<RenderWorld>().UploadAhead(readied);
     RunSeconds(GpuResidency::kSettleSeconds);
     EXPECT_FALSE(file->gpu.IsCurrent());
     EXPECT_FALSE(square->gpu.IsCurrent());
+    EXPECT_FALSE(lit->shader->gpu.IsCurrent());
     EXPECT_TRUE(drawnOnly->gpu.IsCurrent()) << "its one copy of the pixels is on the graphics processor";
     EXPECT_TRUE(readied->gpu.IsCurrent());
 
