@@ -124,6 +124,11 @@ TEST_F(WaterEffectsTest, TubeSegmentsShareRingsAndFaceOutward) {
     EXPECT_EQ(fewer.vertices.size(), 20u);
     EXPECT_EQ(fewer.triangles.size(), 36u * 3);
     EXPECT_EQ(*std::ranges::max_element(fewer.triangles), 19u);
+    SceneObject& fresher = Build(R"({"MeshFilter": {}, "FoamCylinder": {"referenceSpace": "AbsolutePoint",
+        "radialDivisions": 6,
+        "points": [{"position": [0, 0, 0]}, {"position": [0, 0, 2]}, {"position": [1, 0, 4]}]}})");
+    fresher.GetComponent<FoamCylinder>()->GenerateGeometry();
+    EXPECT_EQ(fewer.uv0, fresher.GetComponent<MeshFilter>()->mesh->uv0);
 }
 
 TEST_F(WaterEffectsTest, RippleTimerThatLandsOnZeroThrowsOneRing) {
