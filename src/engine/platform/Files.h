@@ -37,7 +37,8 @@ public:
     /// A missing file is fine.
     void Remove(const Path& path);
 
-    /// Runs before every system call that changes the disk; it may throw to play a failing one.
+    /// Runs before every system call that changes the disk, on the thread that makes it; it may throw to play a
+    /// failing one. Set it while no save is on its way.
     std::function<void()> beforeChange;
 
 private:
