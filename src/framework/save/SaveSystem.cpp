@@ -38,8 +38,7 @@ float RetryPause(int failedWrites) {
 /// new file when the main one is missing.
 SaveWriter::Write FileWriter() {
     return [&files = Service<Files>(), temporary = TemporaryFile(), main = MainFile()](std::span<const uint8_t> bytes) {
-        files.Write(temporary, bytes);
-        files.Rename(temporary, main);
+        files.Replace(main, bytes, temporary);
     };
 }
 
