@@ -12,7 +12,9 @@ from vectors import quaternion
 COMPONENTS = {"uint8": 5121, "uint16": 5123, "float32": 5126}
 SHAPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 FAR_SHARE = 0.4  # The share of a skinned mesh's triangles that its coarser copy keeps.
-BELOW = 0.45  # The game draws the coarser copy where the surfer spans less than this share of the view's height.
+# The game draws the coarser copy where the sphere round every pose of the surfer spans less than this share of the
+# view's height: 0.5 to 0.8 in a ride, 1.4 and more in the menus' close-ups.
+BELOW = 1.0
 WHOLE = 300  # Primitives with fewer triangles, such as the eyes, are their own coarser copy.
 REST = {**{name: (bone.position, bone.axes) for name, bone in BONES.items()}, BOARD: (np.zeros(3), np.eye(3))}
 
