@@ -6,7 +6,8 @@
 namespace driftline {
 
 /// A binary glTF file in which one triangle serves as a surfer's hair, bodies, board and fins. Its clip "Turn" yaws
-/// the hips by 90 degrees in a second. `meshExtras`, if given, is the JSON of the mesh's "extras".
+/// the hips by 90 degrees in a second. `meshExtras`, if given, is the JSON of the mesh's "extras". The same triangle
+/// also forms "Scrap_far", a mesh that no node shows.
 inline std::string TinySurferModel(const std::string& meshExtras = "{}") {
     const float numbers[] = {1, 0, 0, 0, 1, 0,        0, 0,        1,                         // Positions
                              0, 1, 2,                                                         // Indices, and key times
@@ -19,7 +20,8 @@ inline std::string TinySurferModel(const std::string& meshExtras = "{}") {
                 {"name": "fin_1", "mesh": 0}, {"name": "fin_2", "mesh": 0}],
       "skins": [{"joints": [0], "inverseBindMatrices": 4}], "materials": [{"name": "edit"}],
       "meshes": [{"name": "Scrap", "extras": )" + meshExtras + R"(,
-                  "primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0}]}],
+                  "primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0}]},
+                 {"name": "Scrap_far", "primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0}]}],
       "animations": [{"name": "Turn", "samplers": [{"input": 2, "output": 3}],
                       "channels": [{"sampler": 0, "target": {"node": 0, "path": "rotation"}}]}],
       "buffers": [{"byteLength": 144}], "bufferViews": [{"buffer": 0, "byteLength": 144}],

@@ -15,9 +15,15 @@ std::span<const Matrix4> SkinnedMeshRenderer::SkinMatrices() {
 }
 
 void SkinnedMeshRenderer::Collect(const Camera& camera, DrawList& items) {
-    if (rootBone && !camera.MaySee(localBounds, rootBone->LocalToWorld())) return;
+    if (!mesh) return;
+    const Mesh* drawn = mesh.get();
+    if (rootBone) {
+        const Matrix4 root = rootBone->LocalToWorld();
+        if (!camera.MaySee(localBounds, root)) return;
+        if (mesh->coarser && camera.ShareOfHeight(localBounds, root) < mesh->coarserBelow) drawn = mesh->coarser.get();
+    }
     const std::span<const Matrix4> matrices = SkinMatrices();
-    if (!matrices.empty()) AddMesh(items, *mesh, Matrix4(1), matrices);
+    if (!matrices.empty()) AddMesh(items, *drawn, Matrix4(1), matrices);
 }
 
 REGISTER_COMPONENT(SkinnedMeshRenderer)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/Screen.h"
@@ -81,6 +82,14 @@ Matrix4 Camera::ProjectionMatrix() const {
 
 bool Camera::MaySee(const Bounds& bounds, const Matrix4& model) const {
     return MayBeVisible(bounds, ProjectionMatrix() * ViewMatrix() * model);
+}
+
+float Camera::ShareOfHeight(const Bounds& bounds, const Matrix4& model) const {
+    const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
+    const float radius = glm::length(bounds.Extents()) * scale;
+    const float depth = (ViewMatrix() * model * Vector4(bounds.center, 1)).z;
+    if (depth <= radius) return std::numeric_limits<float>::infinity();
+    return radius / HalfExtentAt(depth).y;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

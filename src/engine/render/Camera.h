@@ -55,6 +55,9 @@ public:
     Matrix4 ProjectionMatrix() const;
     /// False only when the box, placed by `model`, is certainly out of view.
     bool MaySee(const Bounds& bounds, const Matrix4& model) const;
+    /// How much of the view's height the sphere round the box, placed by `model`, spans; infinite when the camera is
+    /// inside it.
+    float ShareOfHeight(const Bounds& bounds, const Matrix4& model) const;
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

@@ -47,6 +47,10 @@ public:
     /// the mesh is drawn whole. Kept by Apply; the owner refreshes them with the triangles.
     std::vector<Section> sections;
     Bounds bounds;
+    /// A lighter stand-in with the same sub-meshes and bind poses, drawn in this mesh's place by a camera that sees it
+    /// smaller than `coarserBelow` (see Camera::ShareOfHeight).
+    AssetRef<Mesh> coarser;
+    float coarserBelow = 0;
     bool dynamic = false;  ///< Rewritten about every frame.
     GpuSlot gpu;
 

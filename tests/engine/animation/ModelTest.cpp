@@ -57,5 +57,26 @@ TEST_F(ModelTest, SectionsThatMissTheTrianglesAreRefused) {
     }
 }
 
+TEST_F(ModelTest, AMeshNamesItsCoarserStandInWhichSharesItsBindPoses) {
+    WriteAsset("models/far.glb", TinySurferModel(R"({"coarser": {"mesh": "Scrap_far", "below": 0.4}})"));
+    const AssetRef<Mesh> mesh = Assets::Load<Mesh>("models/far.glb#Scrap");
+    ASSERT_TRUE(mesh->coarser);
+    EXPECT_EQ(mesh->coarser->name, "Scrap_far");
+    EXPECT_FLOAT_EQ(mesh->coarserBelow, 0.4f);
+    EXPECT_EQ(mesh->coarser->bindPoses, mesh->bindPoses);
+    EXPECT_EQ(mesh->bindPoses.size(), 1u);
+}
+
+TEST_F(ModelTest, CoarserStandInsThatCantServeAreRefused) {
+    int file = 0;
+    for (const char* link : {R"({"mesh": "Nothing", "below": 0.4})", R"({"mesh": "Scrap_far"})",
+                             R"({"mesh": "Scrap_far", "below": 0})", R"("Scrap_far")",
+                             R"({"mesh": "Scrap", "below": 0.4})"}) {
+        const std::string name = "models/badfar" + std::to_string(++file) + ".glb";
+        WriteAsset(name, TinySurferModel(std::string(R"({"coarser": )") + link + "}"));
+        EXPECT_THROW(Assets::Load<ModelFile>(name), DataError) << link;
+    }
+}
+
 }  // namespace
 }  // namespace driftline

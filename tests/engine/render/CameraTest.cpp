@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 
 #include "support/EngineTest.h"
 
@@ -59,6 +61,38 @@ TEST_F(CameraTest, OfAMeshInSectionsACameraDrawsTheStretchFromTheFirstThatItMayS
     EXPECT_EQ(drawn({0, 40}), std::pair(0, 3));
     EXPECT_EQ(drawn({-40, 40}), std::pair(-1, -1));
     EXPECT_EQ(drawn({}), std::pair(0, 15)) << "without sections, the whole mesh";
+}
+
+TEST_F(CameraTest, ASkinnedMeshSeenSmallIsDrawnAsItsCoarserStandIn) {
+    Camera& camera = *Build(R"({"Camera": {"fieldOfView": 90}})").GetComponent<Camera>();
+    SceneObject& surfer = Build("{}");
+    auto& skin = surfer.AddComponent<SkinnedMeshRenderer>();
+    skin.materials = {std::make_shared<Material>(Shader::Find("Standard"))};
+    const auto triangle = [] {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices.assign(3, Vector3(0));
+        mesh->AddTriangle(0, 1, 2);
+        mesh->bindPoses = {Matrix4(1)};
+        mesh->Apply();
+        return mesh;
+    };
+    skin.mesh = triangle();
+    skin.mesh->coarser = triangle();
+    skin.mesh->coarserBelow = 0.25f;
+    skin.bones = {&surfer};
+    skin.rootBone = &surfer;
+    skin.localBounds = {Vector3(0), Vector3(2)};  // A sphere of radius 1.732: a quarter of the view's height at 6.93.
+    const auto drawn = [&](float distance) {
+        surfer.SetPosition({0, 0, distance});
+        DrawList items;
+        skin.Collect(camera, items);
+        return items.empty() ? nullptr : items[0].mesh;
+    };
+    EXPECT_EQ(drawn(6.5f), skin.mesh.get());
+    EXPECT_EQ(drawn(7.5f), skin.mesh->coarser.get());
+    EXPECT_EQ(drawn(0.5f), skin.mesh.get()) << "from inside it";
+    skin.rootBone = nullptr;
+    EXPECT_EQ(drawn(100), skin.mesh.get()) << "without a root bone it has no bounds to measure";
 }
 
 }  // namespace

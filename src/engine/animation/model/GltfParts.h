@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 
@@ -23,6 +24,8 @@ class Mesh;
 AssetRef<Mesh> ImportMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& source);
 /// A copy of the material asset that "material" in its extras names, or else a "Standard" one with its values.
 AssetRef<Material> ImportMaterial(const tinygltf::Model& gltf, const tinygltf::Material& source);
+/// Gives each of `meshes`, imported in the file's order, the lighter stand-in that "coarser" in its extras names.
+void LinkCoarserMeshes(const tinygltf::Model& gltf, const std::vector<AssetRef<Mesh>>& meshes);
 std::shared_ptr<AnimationClip> ImportClip(const tinygltf::Model& gltf, const tinygltf::Animation& source);
 
 }  // namespace driftline

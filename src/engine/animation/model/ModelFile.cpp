@@ -43,6 +43,7 @@ class NodeImporter {
 public:
     explicit NodeImporter(const tinygltf::Model& gltf) : gltf_(gltf) {
         for (const tinygltf::Mesh& mesh : gltf.meshes) meshes_.push_back(ImportMesh(gltf, mesh));
+        LinkCoarserMeshes(gltf, meshes_);
         for (const tinygltf::Material& material : gltf.materials) materials_.push_back(ImportMaterial(gltf, material));
     }
 
@@ -87,6 +88,7 @@ private:
             node.mesh->bindPoses.push_back(mirror * Matrix4(column[0], column[1], column[2], column[3]) * mirror);
             node.boneNames.push_back(gltf_.nodes.at(skin.joints[i]).name);
         }
+        if (node.mesh->coarser) node.mesh->coarser->bindPoses = node.mesh->bindPoses;
     }
 
     const tinygltf::Model& gltf_;
