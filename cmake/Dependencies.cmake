@@ -10,7 +10,7 @@ find_package(Threads REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 glesv2 openal)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET SDL2_image freetype2 stb)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET SDL2_image libpng freetype2 stb)
 pkg_check_modules(Secrets REQUIRED IMPORTED_TARGET libsodium libsecret-1)
 pkg_check_modules(Http REQUIRED IMPORTED_TARGET cpp-httplib libcurl)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)

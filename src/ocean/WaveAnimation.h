@@ -130,10 +130,10 @@ public:
     /// Makes the sweet spot the time from the first to the last moment at which any point is green.
     void ComputeSweetSpot();
 
-    /// Builds the three lookup maps, and the foam map when it is missing or `force` is set.
+    /// Builds the three lookup maps, and the foam map when it is missing or `force` is set. Arrays that it has to
+    /// bake are let go once the maps are made.
     void RefreshTextures(bool force);
-    /// Frees the textures that RefreshTextures built, and the arrays if it baked them; the next call builds them
-    /// again.
+    /// Frees the textures that RefreshTextures built; the next call builds them again.
     void ForgetTextures();
     /// How much light comes through the water: wave time along x, the cross-section along y.
     AssetRef<Texture> GenerateTransmission(const Light* light, int width, int height, float maxTransmissionDepth,
@@ -149,7 +149,6 @@ private:
     /// Made at the first section asked for, with the object that every section is written to.
     const SectionTable& Table();
 
-    bool bakedHere_ = false;  ///< Whether the arrays were baked on demand rather than read.
     std::shared_ptr<const SectionTable> table_;
     std::shared_ptr<WaveBezier> wave_;
 };

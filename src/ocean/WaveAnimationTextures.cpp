@@ -50,21 +50,23 @@ void WaveAnimation::RefreshTextures(bool force) {
         Log::Error("The maps of wave shape {} must be at least 2 texels wide", name);
         return;
     }
-    if (!baked) {
-        BakeLookups(*this);
-        bakedHere_ = true;
-    }
+    if (!baked) BakeLookups(*this);
     for (const auto& array : {displacementArray, normalArray, toCrestArray}) {
         if (std::ssize(array->colorArray) == std::ptrdiff_t{side} * side) continue;
         Log::Error("The baked arrays of wave shape {} must hold {} x {} colours", name, side, side);
         return;
     }
 
-    // The lookups are only drawn; their arrays stay for a rebuild.
+    // The lookups are only drawn, and the graphics processor keeps the one copy of them.
     displacementMap =
         MakeMap(name + "_Displacement", side, TextureFormat::RGFloat, displacementArray->colorArray, false);
     normalMap = MakeMap(name + "_Normal", side, TextureFormat::RGFloat, normalArray->colorArray, false);
     toCrestMap = MakeMap(name + "_ToCrestPos", side, TextureFormat::RGFloat, toCrestArray->colorArray, false);
+    // Arrays baked here go too (3.8 MiB): nothing else reads them, and the maps are only made again once forgotten,
+    // when the arrays would be baked again anyway.
+    if (!baked) {
+        for (AssetRef<ScriptableColorArray>* array : {&displacementArray, &normalArray, &toCrestArray}) *array = nullptr;
+    }
     if (!foamDensityTexture || force) {
         foamDensityTexture =
             MakeMap(name + "_Foam", foamLookupMapResolution, TextureFormat::RGBA8, BuildFoamMap(*this), true);
@@ -75,9 +77,6 @@ void WaveAnimation::ForgetTextures() {
     for (AssetRef<Texture>* texture : {&displacementMap, &normalMap, &toCrestMap, &foamDensityTexture}) {
         *texture = nullptr;
     }
-    if (!bakedHere_) return;
-    for (AssetRef<ScriptableColorArray>* array : {&displacementArray, &normalArray, &toCrestArray}) *array = nullptr;
-    bakedHere_ = false;
 }
 
 AssetRef<Texture> WaveAnimation::GenerateTransmission(const Light* light, int width, int height,

@@ -129,7 +129,8 @@ TEST_F(WaveGeneratorTest, AWaveThatMovesOnOrGoesTakesWhatItBuiltForDrawingButLea
     WaveGenerator& baking = PlayableWave();
     RunFrames(1);
     const AssetRef<WaveAnimation> shape = baking.WaveFinal();
-    ASSERT_TRUE(shape->displacementMap && shape->foamDensityTexture && shape->displacementArray);
+    ASSERT_TRUE(shape->displacementMap && shape->foamDensityTexture);
+    EXPECT_FALSE(shape->displacementArray || shape->normalArray || shape->toCrestArray);
     EXPECT_FALSE(shape->displacementMap->readable || shape->normalMap->readable || shape->toCrestMap->readable);
     EXPECT_TRUE(shape->foamDensityTexture->readable);
     baking.SetWaveFinal(shape);
@@ -139,7 +140,6 @@ TEST_F(WaveGeneratorTest, AWaveThatMovesOnOrGoesTakesWhatItBuiltForDrawingButLea
     ASSERT_NE(next, shape);
     baking.SetWaveFinal(next);
     EXPECT_FALSE(shape->displacementMap || shape->foamDensityTexture);
-    EXPECT_FALSE(shape->displacementArray || shape->normalArray || shape->toCrestArray);
     RunFrames(1);
     EXPECT_TRUE(next->displacementMap);
     DestroyNow(&baking.Object());

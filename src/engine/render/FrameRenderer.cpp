@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/GpuResidency.h"
 #include "engine/render/Light.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
@@ -65,7 +66,9 @@ struct FrameRenderer::Scene {
 };
 
 FrameRenderer::FrameRenderer(Antialiasing antialiasing)
-    : device_(antialiasing), skyQuad_(Primitives::Quad(Vector2(2), 2, 2)) {}
+    : device_(antialiasing), skyQuad_(Primitives::Quad(Vector2(2), 2, 2)) {
+    Service<GpuResidency>();
+}
 
 const RenderTexture& FrameRenderer::Draw(int width, int height) {
     if (!screen_ || screen_->Width() != width || screen_->Height() != height) {

@@ -42,11 +42,16 @@ AssetRef<Texture> FromSvg(std::string svg, int width, float scale) {
 }
 
 /// A PNG or JPEG that is read again whenever its pixels are wanted, which is seldom after the first upload: its
-/// encoded bytes would cost main memory all the while.
+/// encoded bytes would cost main memory all the while. Most PNG files can be uploaded a band at a time, so that
+/// their pixels are never held whole beside the storage that they go to (8 MiB of the globe's Earth).
 AssetRef<Texture> FromPictureFile(const std::string& file, const std::string& bytes) {
     const Picture size = Picture::Measure(AsBytes(bytes));
-    return std::make_shared<Texture>([file] { return Picture::Decode(AsBytes(Assets::ReadFile(file))); }, size.width,
-                                     size.height);
+    auto decode = [file] { return Picture::Decode(AsBytes(Assets::ReadFile(file))); };
+    if (!Picture::HasBands(AsBytes(bytes))) return std::make_shared<Texture>(decode, size.width, size.height);
+    auto bands = [file](int rows, const Picture::Band& take) {
+        return Picture::DecodeBands(AsBytes(Assets::ReadFile(file)), rows, take);
+    };
+    return std::make_shared<Texture>(decode, bands, size.width, size.height);
 }
 
 }  // namespace

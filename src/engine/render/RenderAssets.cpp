@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <map>
 
 #include "engine/animation/model/ModelFile.h"
@@ -29,6 +31,9 @@ struct ShaderLibrary : EngineService {
         for (const auto& [name, shader] : byName) {
             if (shader.use_count() == 1) shader->gpu.Release();
         }
+        // The driver frees a program in many small blocks among others that stay, which only a trim gives back to
+        // the system; before the new scene's first frame, whose uploads are the menus' highest memory.
+        malloc_trim(0);
     }
 
     std::map<std::string, AssetRef<Shader>, std::less<>> byName;

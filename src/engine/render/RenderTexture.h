@@ -22,6 +22,8 @@ public:
     int DepthBits() const { return depthBits_; }
     /// Frees its memory on the graphics processor until it is next used.
     void Release() { gpu.Release(); }
+    /// What the cameras drew is only on the graphics processor.
+    bool CanUploadAgain() const override { return false; }
 
 private:
     int depthBits_;

@@ -44,6 +44,11 @@ Texture::Texture(std::function<Picture()> source, int width, int height) : Textu
     height_ = height;
 }
 
+Texture::Texture(std::function<Picture()> source, BandSource bands, int width, int height)
+    : Texture(std::move(source), width, height) {
+    bands_ = std::move(bands);
+}
+
 AssetRef<Texture> Texture::FromEncoded(std::vector<std::uint8_t> bytes) {
     const Picture size = Picture::Measure(bytes);
     return std::make_shared<Texture>([bytes = std::move(bytes)] { return Picture::Decode(bytes); }, size.width,
@@ -85,6 +90,7 @@ std::span<const std::uint8_t> Texture::Bytes() const {
 std::span<std::uint8_t> Texture::EditBytes() {
     EnsurePixels();
     source_ = nullptr;  // The edited pixels are the texture's from now on.
+    bands_ = nullptr;
     blocks_.clear();
     blocksOnly_ = false;
     gpu.Invalidate();

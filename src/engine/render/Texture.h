@@ -34,6 +34,10 @@ public:
     explicit Texture(std::function<Picture()> source);
     /// The same with the size known beforehand, so that asking for it decodes nothing.
     Texture(std::function<Picture()> source, int width, int height);
+    /// Reads the same pixels as `source` a band at a time, as Picture::DecodeBands does, and says whether it could.
+    using BandSource = std::function<bool(int bandRows, const Picture::Band& take)>;
+    /// A picture file that an upload can read straight into the graphics processor's storage, a band at a time.
+    Texture(std::function<Picture()> source, BandSource bands, int width, int height);
     /// A PNG, JPEG or SVG file, with options after a "?" (docs/rendering.md).
     static AssetRef<Texture> Load(const std::string& name);
     /// From the bytes of a PNG or a JPEG; throws when they are neither.
@@ -45,6 +49,12 @@ public:
 
     /// Takes width x height colours, row by row, keeping the channels that the format has.
     void SetPixels(std::span<const Color> pixels);
+
+    /// Whether ReadBands may give the pixels, which are then not in main memory.
+    bool HasBands() const { return bands_ && bytes_.empty(); }
+    /// Gives the pixels to `take` a band at a time, from the top down, without holding them; false when they must
+    /// be asked for whole after all, with some bands perhaps given already.
+    bool ReadBands(int bandRows, const Picture::Band& take) const { return HasBands() && bands_(bandRows, take); }
 
     /// The pixels as stored: a byte per channel, or a float per channel in the half and float formats.
     std::span<const std::uint8_t> Bytes() const;
@@ -69,6 +79,9 @@ public:
     /// Called once the graphics processor has its own copy: frees pixels that were decoded and never edited, and
     /// those of an unreadable texture.
     void ReleasePixels() const;
+    /// Whether its pixels can be uploaded again once the graphics processor's copy is let go: not when that copy is
+    /// the only one.
+    virtual bool CanUploadAgain() const { return source_ || readable; }
 
 private:
     void EnsurePixels() const;
@@ -78,6 +91,7 @@ private:
     mutable int height_ = 0;
     mutable std::vector<std::uint8_t> bytes_;
     mutable std::function<Picture()> source_;
+    BandSource bands_;  ///< Only while the pixels are those of `source_`.
     mutable std::vector<Block> blocks_;
     mutable bool blocksOnly_ = false;  ///< Set when edited pixels are let go; the graphics processor holds the rest.
 };

@@ -5,9 +5,11 @@
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/GpuResidency.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "support/EngineTest.h"
@@ -77,6 +79,40 @@ protected:
         return Vector3(pixel[0], pixel[1], pixel[2]) / 255.0f;
     }
     Vector3 CenterPixel() { return PixelAt(kSide / 2); }
+
+    /// The picture of a square of `mesh` that nearly fills the view, drawn with `material` and then hidden.
+    std::vector<std::uint8_t> Shown(const AssetRef<Material>& material, const AssetRef<Mesh>& mesh) {
+        SceneObject& square = Wall(5, "Unlit", "#FFFFFF");
+        square.SetLocalScale(Vector3(5));
+        square.GetComponent<MeshFilter>()->mesh = mesh;
+        square.GetComponent<MeshRenderer>()->SetMaterial(material);
+        std::vector<std::uint8_t> picture = renderer.Device().Read(renderer.Draw(kSide, kSide)).rgba;
+        square.SetActive(false);
+        return picture;
+    }
+
+    /// A picture file taller than a band of an upload, each row of its own colour, so that a band out of place shows.
+    AssetRef<Texture> StripesFile(Picture& stripes) {
+        stripes = {4, 150, {}};
+        for (int y = 0; y < stripes.height; ++y) {
+            for (int x = 0; x < stripes.width; ++x) {
+                const auto shade = static_cast<std::uint8_t>(y * 255 / stripes.height);
+                stripes.rgba.insert(stripes.rgba.end(), {shade, std::uint8_t(255 - shade), std::uint8_t(x * 60), 255});
+            }
+        }
+        const std::filesystem::path file = folder.Path() / "stripes.png";
+        stripes.SavePng(file.string());
+        const Bytes encoded = Service<Files>().Read(file).value();
+        WriteAsset("textures/stripes.png", AsText(encoded));
+        return Assets::Load<Texture>("textures/stripes.png");
+    }
+
+    static AssetRef<Material> Showing(const AssetRef<Texture>& texture, std::string_view keyword = "") {
+        auto material = std::make_shared<Material>(Shader::Find("Unlit"));
+        material->SetTexture("_MainTex", texture);
+        if (!keyword.empty()) material->EnableKeyword(std::string(keyword));
+        return material;
+    }
 
     FrameRenderer renderer{Antialiasing::Off};
 };
@@ -196,6 +232,42 @@ TEST_F(DrawingTest, ASkinnedMeshPosedByTheProcessorDrawsAsTheVertexStageWouldPos
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(reds.size(), 8u) << "the bent sheet is lit unevenly";
+}
+
+TEST_F(DrawingTest, APictureFileReadStraightIntoItsStorageInBandsDrawsAsItsPixelsDo) {
+    Picture stripes;
+    const AssetRef<Texture> file = StripesFile(stripes);
+    ASSERT_TRUE(file->HasBands());
+    auto whole = std::make_shared<Texture>(stripes.width, stripes.height);
+    whole->mipmaps = true;
+    std::ranges::copy(stripes.rgba, whole->EditBytes().begin());
+    const AssetRef<Mesh> square = Assets::Load<Mesh>("builtin/quad");
+    EXPECT_EQ(Shown(Showing(file), square), Shown(Showing(whole), square));
+    EXPECT_TRUE(file->HasBands()) << "its pixels were never held";
+}
+
+TEST_F(DrawingTest, WhatANewSceneLeavesUndrawnForASecondIsLetGoAndDrawsAsBeforeWhenNeededAgain) {
+    // Held across scenes here, as the catalogue of gear holds the pictures of every look.
+    Picture stripes;
+    const AssetRef<Texture> file = StripesFile(stripes);
+    auto drawnOnly = std::make_shared<Texture>(2, 2);
+    drawnOnly->readable = false;
+    drawnOnly->SetPixels(std::vector<Color>(4, Color{0, 1, 0, 1}));
+    const AssetRef<Mesh> square = Primitives::Quad(Vector2(1), 3, 3);
+    const AssetRef<Material> materials[] = {Showing(file), Showing(drawnOnly), Showing(file, "ANOTHER_VARIANT")};
+    std::vector<std::vector<std::uint8_t>> before;
+    for (const AssetRef<Material>& material : materials) before.push_back(Shown(material, square));
+
+    WriteAsset("scenes/next.json", R"({"objects": [{"Camera": {"backgroundColor": "#000000"}}]})");
+    LoadScene("next");
+    // The shader stays drawn, its other variant not.
+    Shown(Showing(nullptr), Assets::Load<Mesh>("builtin/quad"));
+    RunSeconds(GpuResidency::kSettleSeconds);
+    EXPECT_FALSE(file->gpu.IsCurrent());
+    EXPECT_FALSE(square->gpu.IsCurrent());
+    EXPECT_TRUE(drawnOnly->gpu.IsCurrent()) << "its one copy of the pixels is on the graphics processor";
+
+    for (std::size_t i = 0; i < std::size(materials); ++i) EXPECT_EQ(Shown(materials[i], square), before[i]) << i;
 }
 
 TEST_F(DrawingTest, EveryShippedShaderBuilds) {

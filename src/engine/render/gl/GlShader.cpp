@@ -48,7 +48,16 @@ const GlProgram& GlShader::Variant(const Shader::Pass& pass, const Material::Key
         const std::string vertex = bake ? fmt::format("{}{}", kPreamble, kBakeCover) : Source(kVertexPreamble, defines);
         found = variants_.emplace(defines, Build(vertex, Source(bake ? "" : kFragmentPreamble, defines))).first;
     }
+    found->second.usedInScene = GpuSlot::CurrentScene();
     return found->second;
+}
+
+void GlShader::ReleaseUnusedParts() {
+    std::erase_if(variants_, [now = GpuSlot::CurrentScene()](const auto& variant) {
+        if (variant.second.usedInScene == now) return false;
+        glDeleteProgram(variant.second.id);
+        return true;
+    });
 }
 
 std::string GlShader::Source(const char* stagePreamble, const std::string& defines) const {

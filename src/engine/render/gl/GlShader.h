@@ -25,6 +25,7 @@ struct GlProgram {
     GLint vertexData = -1;  ///< A bake's: the mesh's attributes, from GlMesh::VertexData.
     std::array<GLint, Shader::kMostBakeTargets> baked{-1, -1, -1, -1};  ///< What a bake drew, to a baked variant.
     std::vector<Binding> properties;
+    double usedInScene = 0;  ///< As GpuSlot::CurrentScene gave when it was last drawn.
 };
 
 /// The variants of a shader that have been drawn so far.
@@ -38,6 +39,9 @@ public:
     void Upload(const Shader& shader) { shader_ = &shader; }
     /// Throws std::runtime_error with the compiler's message when the variant does not build.
     const GlProgram& Variant(const Shader::Pass& pass, const Material::Keywords& keywords, Stage stage);
+    /// Deletes the variants that the current scene has not drawn: each holds a megabyte or more of the driver's
+    /// memory, and one that is drawn again compiles again.
+    void ReleaseUnusedParts() override;
     /// Defines FLOAT_FILTERING in every shader, for textures that GlTexture::FilterFloats filters; set once.
     static void FilterFloats(bool filter) { filtersFloats_ = filter; }
 

@@ -40,6 +40,9 @@ GLuint BindNewFramebuffer() {
     return framebuffer;
 }
 
+/// Of a picture file read straight into a texture's storage: 512 KiB at a time for the globe's Earth.
+constexpr int kBandRows = 64;
+
 /// The mipmap levels down to one texel.
 int LevelsFor(int width, int height) {
     int levels = 1;
@@ -75,9 +78,11 @@ void GlTexture::Upload(const Texture& texture) {
     height_ = texture.Height();
     format_ = format.storage;
     hasDepth_ = target && target->DepthBits() > 0;
-    // What a camera draws needs no pixels from main memory. The others are decoded before the storage is made, so
-    // that the decoder's buffers and the storage are never held at once.
-    const std::uint8_t* pixels = target ? nullptr : texture.Bytes().data();
+    // What a camera draws needs no pixels from main memory, and a file read in bands goes straight to the storage.
+    // The others are decoded before the storage is made, so that the decoder's buffers and the storage are never
+    // held at once.
+    const bool inBands = !target && texture.Format() == TextureFormat::RGBA8 && texture.HasBands();
+    const std::uint8_t* pixels = target || inBands ? nullptr : texture.Bytes().data();
 
     const bool smooth =
         texture.filter == TextureFilter::Bilinear && (texture.Format() != TextureFormat::RGFloat || filtersFloats_);
@@ -93,10 +98,11 @@ void GlTexture::Upload(const Texture& texture) {
     if (levels > 0) {
         // With every level allocated at once, making the mipmaps does not copy the picture into a bigger block.
         if (levels_ != levels || resized) glTexStorage2D(GL_TEXTURE_2D, levels, format.storage, width_, height_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, format.channels, format.type, pixels);
+        if (pixels) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, format.channels, format.type, pixels);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, format.storage, width_, height_, 0, format.channels, format.type, pixels);
     }
+    if (inBands) WriteBands(texture, format);
     levels_ = levels;
     texture.ReleasePixels();
     WriteBlocks(texture, format);
@@ -104,6 +110,14 @@ void GlTexture::Upload(const Texture& texture) {
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     SetSampling(filter, mipmapped ? mipmapFilter_ : filter,
                 texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void GlTexture::WriteBands(const Texture& texture, const GlFormat& format) const {
+    const auto write = [&](int y, int rows, std::span<const std::uint8_t> rgba) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, rows, format.channels, format.type, rgba.data());
+    };
+    if (texture.ReadBands(kBandRows, write)) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, format.channels, format.type, texture.Bytes().data());
 }
 
 void GlTexture::WriteBlocks(const Texture& texture, const GlFormat& format) {

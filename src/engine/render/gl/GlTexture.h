@@ -36,6 +36,8 @@ private:
         GLuint framebuffer = 0;
     };
 
+    /// Fills the storage bound from a picture file a band at a time, or from its pixels whole when that fails.
+    void WriteBands(const Texture& texture, const GlFormat& format) const;
     /// Patches the storage bound with what was written since it was last current.
     static void WriteBlocks(const Texture& texture, const GlFormat& format);
     void CreateTarget(int samples);
