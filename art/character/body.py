@@ -15,7 +15,7 @@ NECK = vec(0, 1.485, 0)
 SKIN_SHADOW = vec(0.74, 0.62, 0.6)
 
 
-def _magnify_head(points, factor):
+def magnify_head(points, factor):
     """Reduction spends its triangles where errors are large, so a magnified head keeps more of them."""
     height = points[:, 1] - NECK[1]
     ramp = 0.04 * (HEAD_EMPHASIS if factor < 1 else 1)
@@ -32,9 +32,9 @@ def _bends_too_coarsely(a, b):
 def symmetric_mesh(field, low, high, step, triangles):
     """A skinnable mesh of a field that is symmetric in x; the box covers its +x half."""
     dense = contour(field, (-step / 2, *low), high, step)
-    dense.points = _magnify_head(dense.points, HEAD_EMPHASIS)
+    dense.points = magnify_head(dense.points, HEAD_EMPHASIS)
     half = reduce(dense, triangles // 2)
-    half.points = _magnify_head(half.points, 1 / HEAD_EMPHASIS)
+    half.points = magnify_head(half.points, 1 / HEAD_EMPHASIS)
     for _ in range(2):
         half = subdivide(half, _bends_too_coarsely, lambda points: project(field, points))
     return with_mirror_half(half)

@@ -69,7 +69,7 @@ def bathing_region(points):
 def _hemmed(cloth, region, body):
     """Unwraps the cloth and closes the gap between its edges and the skin."""
     cloth = unwrap(cloth)
-    edges = cloth.border()
+    edges = cloth.outline()
     edges = edges[(np.abs(region(cloth.points)) < 0.006)[edges].all(1)]
     corners = np.column_stack([edges[:, ::-1], edges]).ravel()
     rim = Surface(cloth.points[corners], (np.arange(len(edges))[:, None] * 4 + [0, 1, 2, 0, 2, 3]).reshape(-1, 3),

@@ -4,12 +4,18 @@ import struct
 
 import numpy as np
 
+from coarser import coarser
 from pose import BOARD, solve
 from rig import BONES
 from vectors import quaternion
 
 COMPONENTS = {"uint8": 5121, "uint16": 5123, "float32": 5126}
 SHAPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
+FAR_SHARE = 0.4  # The share of a skinned mesh's triangles that its coarser copy keeps.
+# The game draws the coarser copy where the sphere round every pose of the surfer spans less than this share of the
+# view's height: 0.5 to 0.8 in a ride, 1.4 and more in the menus' close-ups.
+BELOW = 1.0
+WHOLE = 300  # Primitives with fewer triangles, such as the eyes, are their own coarser copy.
 REST = {**{name: (bone.position, bone.axes) for name, bone in BONES.items()}, BOARD: (np.zeros(3), np.eye(3))}
 
 
@@ -61,13 +67,17 @@ class Avatar:
         return {"attributes": attributes, "indices": self._store(surface.faces.ravel(), "uint16"),
                 "material": self.materials.index(material)}
 
+    def _mesh(self, name, parts, **entry):
+        return self._add("meshes", name=name, primitives=[self._primitive(*part) for part in parts], **entry)
+
     def _mesh_node(self, name, parts, **node):
-        mesh = self._add("meshes", name=name, primitives=[self._primitive(*part) for part in parts])
-        return self._add("nodes", name=name, mesh=mesh, **node)
+        return self._add("nodes", name=name, mesh=self._mesh(name, parts), **node)
 
     def add_skinned(self, name, *parts):
-        """Parts are (surface, material name)."""
-        self.roots.append(self._mesh_node(name, parts, skin=0))
+        """Parts are (surface, material name). The mesh's coarser copy, which no node uses, stands in for it far away."""
+        mesh = self._mesh(name, parts, extras={"coarser": {"mesh": name + "_far", "below": BELOW}})
+        self._mesh(name + "_far", [(s if len(s.faces) < WHOLE else coarser(s, FAR_SHARE), material) for s, material in parts])
+        self.roots.append(self._add("nodes", name=name, mesh=mesh, skin=0))
 
     def add_board(self, board):
         fins = [self._mesh_node(f"{board.name.removeprefix('board_')}_fin_{i}", [(fin, "board")]) for i, fin in enumerate(board.fins(), 1)]

@@ -30,6 +30,16 @@ class Surface:
         edges = set(map(tuple, self.edges().tolist()))
         return np.array(sorted(e for e in edges if e[::-1] not in edges), int).reshape(-1, 2)
 
+    def welded(self):
+        """Each point's number among the distinct places, which points split along a seam share."""
+        return np.unique(self.points.round(6), axis=0, return_inverse=True)[1]
+
+    def outline(self):
+        """The border's edges that do not lie along a seam."""
+        edges, weld = self.border(), self.welded()
+        places = set(map(tuple, weld[edges].tolist()))
+        return edges[[(b, a) not in places for a, b in weld[edges].tolist()]].reshape(-1, 2)
+
     def smooth_normals(self):
         a, b, c = (self.points[self.faces[:, i]] for i in range(3))
         normals = np.zeros_like(self.points)

@@ -28,13 +28,22 @@ bool WaveAnimation::CheckPlayable() const {
     return false;
 }
 
-WaveBezier& WaveAnimation::GetCurve(float t) {
+const SectionTable& WaveAnimation::Table() {
     if (!wave_) {
         table_ = std::make_shared<SectionTable>(points);
         wave_ = std::make_shared<WaveBezier>();
         wave_->SetNPoints(static_cast<int>(points.size()));
     }
-    table_->Evaluate(totalTime * t, *wave_);
+    return *table_;
+}
+
+WaveBezier& WaveAnimation::GetCurve(float t) {
+    Table().Evaluate(totalTime * t, *wave_);
+    return *wave_;
+}
+
+WaveBezier& WaveAnimation::GetOutline(float t) {
+    Table().EvaluateOutline(totalTime * t, *wave_);
     return *wave_;
 }
 

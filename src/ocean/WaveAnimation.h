@@ -119,6 +119,9 @@ public:
 
     /// The cross-section at wave time `t`: always the same object, overwritten by the next call from anywhere.
     WaveBezier& GetCurve(float t);
+    /// The same object with the points alone overwritten, for whoever asks only where the water is: its colours are
+    /// those of an earlier section.
+    WaveBezier& GetOutline(float t);
     Vector3 GetCrest(float t) const { return waveCrest ? waveCrest->Position(t * totalTime) : Vector3(0); }
 
     float GetCenterSweetSpot();
@@ -143,6 +146,9 @@ public:
             displacementArray, normalArray, toCrestArray)
 
 private:
+    /// Made at the first section asked for, with the object that every section is written to.
+    const SectionTable& Table();
+
     std::shared_ptr<const SectionTable> table_;
     std::shared_ptr<WaveBezier> wave_;
 };

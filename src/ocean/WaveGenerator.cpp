@@ -91,8 +91,19 @@ WaveBezier* WaveGenerator::GetCurve(float t) const {
     return legacySection_.get();
 }
 
+// The older sources have no cheaper outline, and give their whole section.
+WaveBezier* WaveGenerator::GetOutline(float t) const {
+    return waveFinal_ ? &waveFinal_->GetOutline(t) : GetCurve(t);
+}
+
 WaveBezier* WaveGenerator::GetCurve(Vector3 pos) const {
     WaveBezier* section = GetCurve(GetCurveT(pos));
+    if (section) section->Scale(pointSize.x, pointSize.y, 1);
+    return section;
+}
+
+WaveBezier* WaveGenerator::GetOutline(Vector3 pos) const {
+    WaveBezier* section = GetOutline(GetCurveT(pos));
     if (section) section->Scale(pointSize.x, pointSize.y, 1);
     return section;
 }

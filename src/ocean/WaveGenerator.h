@@ -143,6 +143,8 @@ public:
 
     /// The scaled cross-section at `pos.z`, or none. Read it at once: the next query of this shape overwrites it.
     WaveBezier* GetCurve(Vector3 pos) const;
+    /// The same without its colours, which are an earlier section's: for a query of where the water is.
+    WaveBezier* GetOutline(Vector3 pos) const;
     /// The crest beside `pos`, or at a wave time; the origin when there is no shape.
     Vector3 GetCrest(Vector3 pos) const;
     Vector3 GetCrest(float tCurve) const;
@@ -184,6 +186,7 @@ public:
 
 private:
     WaveBezier* GetCurve(float t) const;
+    WaveBezier* GetOutline(float t) const;
     /// Half the span of wave time that a row is averaged over; only the older sources have one.
     float InterpolationSpan() const;
     Vector3 PlaceCrest(float t, float z) const;

@@ -42,7 +42,7 @@ Vector2 WaveGenerator::ToSection(Vector3 pos) const {
 }
 
 float WaveGenerator::GetDepth(Vector3 pos, Vector3 down, Vector3* normal, Color* color) const {
-    const WaveBezier* section = GetCurve(pos);
+    const WaveBezier* section = color ? GetCurve(pos) : GetOutline(pos);
     if (!section) {
         if (normal) *normal = kUp;
         if (color) *color = kNoWaterColor;
@@ -55,7 +55,7 @@ float WaveGenerator::GetDepth(Vector3 pos, Vector3 down, Vector3* normal, Color*
 }
 
 float WaveGenerator::GetY(Vector3 pos, Vector3 dir) const {
-    const WaveBezier* section = GetCurve(pos);
+    const WaveBezier* section = GetOutline(pos);
     if (!section) return 0;
     const Intersections2d hits = SortedHits(*section, ToSection(pos), dir);
     const Intersection2d* hit = Select(hits);
@@ -69,7 +69,7 @@ Vector3 WaveGenerator::GetNormal(Vector3 pos) const {
 }
 
 float WaveGenerator::Raycast(Vector3 pos, Vector3 dir, Vector3* normal, Color* color, bool removeNegativeTRay) const {
-    const WaveBezier* section = GetCurve(pos);
+    const WaveBezier* section = color ? GetCurve(pos) : GetOutline(pos);
     Intersections2d hits;
     if (section) hits = SortedHits(*section, ToSection(pos), dir);
     if (removeNegativeTRay) hits.RemoveBehindOrigin();
@@ -80,7 +80,7 @@ float WaveGenerator::Raycast(Vector3 pos, Vector3 dir, Vector3* normal, Color* c
 }
 
 std::optional<Intersections2d> WaveGenerator::RaycastAll(Vector3 pos, Vector3 dir) const {
-    const WaveBezier* section = GetCurve(pos);
+    const WaveBezier* section = GetOutline(pos);
     if (!section) return std::nullopt;
     Intersections2d hits = SortedHits(*section, ToSection(pos), dir);
     if (hits.empty()) return std::nullopt;

@@ -35,7 +35,9 @@ TEST_F(WaveGeneratorTest, MapsWorldZToWaveTimeAndBack) {
 TEST_F(WaveGeneratorTest, CrossSectionsMatchTheShapesOwnCurves) {
     WaveAnimation& shape = *PlayableWave().WaveFinal();
     for (const float t : {-0.2f, 0.31f, 0.4777f, 0.5213f, 1.0f, 1.4f}) {
+        const std::vector<Vector3> outline = shape.GetOutline(t).p;
         const WaveBezier& section = shape.GetCurve(t);
+        EXPECT_EQ(outline, section.p) << t;
         for (int i = 0; i < section.NPoints(); ++i) {
             EXPECT_LT(glm::distance(section.p[i], shape.points[i].Position(t * shape.totalTime)), 1e-3f) << t;
             EXPECT_NEAR(section.color[i].r, shape.points[i].r.Evaluate(t * shape.totalTime), 1e-3f) << t;

@@ -31,6 +31,14 @@ TrackGroup::Cursor TrackGroup::Seek(float time) const {
     return {from, from + 1, Eased(next->ease, (time - start) / (next->time - start))};
 }
 
+void TrackGroup::SetValues(const std::vector<std::vector<Vector4>>& byTrack) {
+    values.clear();
+    values.reserve(keys.size() * byTrack.size());
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        for (const std::vector<Vector4>& track : byTrack) values.push_back(track[key]);
+    }
+}
+
 void AnimationClip::Add(TrackGroup group) {
     length = std::max(length, group.keys.back().time);
     groups.push_back(std::move(group));

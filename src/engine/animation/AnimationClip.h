@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,8 @@ struct AnimatedProperty {
 /// How a value travels to a key from the one before it.
 enum class KeyEase { Linear, Step, In, Out, InOut, OutBack };
 
-/// The values of one property over time, each in as many of the four lanes as it needs.
-struct AnimationTrack {
-    AnimatedProperty property;
-    std::vector<Vector4> values;  ///< One for each key. Neighbouring quaternions lie in the same hemisphere.
-};
-
-/// Tracks that share their key times, so that one search serves them all.
+/// Tracks that share their key times, so that one search serves them all. The values of a key lie together, so that
+/// sampling a moment reads two short runs of memory rather than a list a track.
 struct TrackGroup {
     struct Key {
         float time = 0;  ///< Seconds.
@@ -37,17 +33,23 @@ struct TrackGroup {
         std::size_t from = 0;
         std::size_t to = 0;
         float share = 0;  ///< Of `to`; an overshooting ease takes it past 1.
-
-        Vector4 Sample(const AnimationTrack& track) const {
-            return track.values[from] + (track.values[to] - track.values[from]) * share;
-        }
     };
 
-    std::vector<Key> keys;  ///< At least one, in ascending time.
-    std::vector<AnimationTrack> tracks;
+    std::vector<Key> keys;                     ///< At least one, in ascending time.
+    std::vector<AnimatedProperty> properties;  ///< What each track drives.
+    /// Key by key, the value of each track in turn, in as many of the four lanes as it needs. Neighbouring quaternions
+    /// of a track lie in the same hemisphere.
+    std::vector<Vector4> values;
 
+    std::size_t TrackCount() const { return properties.size(); }
+    /// The values of one key, one for each track.
+    std::span<const Vector4> ValuesAt(std::size_t key) const {
+        return std::span(values).subspan(key * TrackCount(), TrackCount());
+    }
     /// Before the first key and after the last, that key holds.
     Cursor Seek(float time) const;
+    /// Lays out the tracks' values key by key: `byTrack` holds, for each track, one value for each key.
+    void SetValues(const std::vector<std::vector<Vector4>>& byTrack);
 };
 
 struct AnimationClip {

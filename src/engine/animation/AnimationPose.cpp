@@ -24,7 +24,10 @@ void AnimationPose::AddSample(const AnimationClip& clip, std::span<const int> sl
     auto slot = slots.begin();
     for (const TrackGroup& group : clip.groups) {
         const TrackGroup::Cursor cursor = group.Seek(time);
-        for (const AnimationTrack& track : group.tracks) slots_[*slot++].Add(cursor.Sample(track), weight);
+        const std::span<const Vector4> from = group.ValuesAt(cursor.from), to = group.ValuesAt(cursor.to);
+        for (std::size_t track = 0; track < from.size(); ++track) {
+            slots_[*slot++].Add(from[track] + (to[track] - from[track]) * cursor.share, weight);
+        }
     }
 }
 

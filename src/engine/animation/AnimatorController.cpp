@@ -117,7 +117,7 @@ private:
         if (!blend) {
             motion.clip = ReadClip(data, lastEvent);
             for (const TrackGroup& group : motion.clip->groups) {
-                for (const AnimationTrack& track : group.tracks) motion.slots.push_back(SlotOf(track.property));
+                for (const AnimatedProperty& property : group.properties) motion.slots.push_back(SlotOf(property));
             }
             return motion;
         }

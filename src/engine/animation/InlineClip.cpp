@@ -23,7 +23,7 @@ void ReadKey(const DataReader& key, TrackGroup& group) {
     if (!group.keys.empty() && time < group.keys.back().time) key.Fail("keys must be in order of time");
     const KeyEase usual = key.At(1).IsBool() ? KeyEase::Step : KeyEase::Linear;
     group.keys.push_back({time, key.Size() > 2 ? ReadAs<KeyEase>(key.At(2)) : usual});
-    group.tracks.front().values.push_back(ReadKeyValue(key.At(1)));
+    group.values.push_back(ReadKeyValue(key.At(1)));
 }
 
 TrackGroup ReadTrack(const std::string& address, const DataReader& data) {
@@ -31,12 +31,12 @@ TrackGroup ReadTrack(const std::string& address, const DataReader& data) {
     if (colon == std::string::npos) data.Fail("\"path:property\" is needed");
     const AnimatedProperty property{colon == 0 ? "." : address.substr(0, colon), address.substr(colon + 1)};
 
-    TrackGroup group{{}, {{property, {}}}};
+    TrackGroup group{.properties = {property}};
     if (data.IsList() && data.At(0).IsList()) {
         for (std::size_t i = 0; i < data.Size(); ++i) ReadKey(data.At(i), group);
     } else {
         group.keys.emplace_back();
-        group.tracks.front().values.push_back(ReadKeyValue(data));
+        group.values.push_back(ReadKeyValue(data));
     }
     return group;
 }

@@ -17,12 +17,13 @@ struct Bounds {
     /// The least box that holds every point; of none, an empty box at the origin.
     template <std::ranges::input_range Points>
     static Bounds Around(Points&& points) {
-        bool first = true;
-        Vector3 low(0), high(0);
-        for (const auto& point : points) {
-            low = first ? point : glm::min(low, point);
-            high = first ? point : glm::max(high, point);
-            first = false;
+        auto point = std::ranges::begin(points);
+        const auto end = std::ranges::end(points);
+        if (point == end) return FromMinMax(Vector3(0), Vector3(0));
+        Vector3 low = *point, high = low;
+        for (++point; point != end; ++point) {
+            low = glm::min(low, *point);
+            high = glm::max(high, *point);
         }
         return FromMinMax(low, high);
     }

@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -9,6 +10,7 @@ namespace driftline {
 namespace {
 
 constexpr size_t kReadChunk = 64 * 1024;
+constexpr const char* kReplacingLock = ".replacing";  // Held by whoever replaces a file of the folder.
 
 class OpenFile {
 public:
@@ -27,6 +29,8 @@ public:
         return Check(TEMP_FAILURE_RETRY(write(descriptor_, from.data(), from.size())));
     }
     void Flush() { Check(fsync(descriptor_)); }
+    /// Waits until no other descriptor of the file holds it; the lock goes when this one closes, or its process dies.
+    void Lock() { Check(TEMP_FAILURE_RETRY(flock(descriptor_, LOCK_EX))); }
 
 private:
     size_t Check(ssize_t result) const {
@@ -68,10 +72,15 @@ void Files::Rename(const Path& from, const Path& to) {
     OpenFile(std::filesystem::absolute(to).parent_path(), O_RDONLY | O_DIRECTORY).Flush();
 }
 
-void Files::Replace(const Path& path, std::span<const uint8_t> bytes) {
-    const Path draft = Path(path) += ".tmp";
-    Write(draft, bytes);
-    Rename(draft, path);
+void Files::Replace(const Path& path, std::span<const uint8_t> bytes, const Path& draft) {
+    const Path folder = std::filesystem::absolute(path).parent_path();
+    AnnounceChange();
+    std::filesystem::create_directories(folder);
+    OpenFile turn(folder / kReplacingLock, O_RDONLY | O_CREAT);
+    turn.Lock();
+    const Path written = draft.empty() ? Path(path) += ".tmp" : draft;
+    Write(written, bytes);
+    Rename(written, path);
 }
 
 void Files::Remove(const Path& path) {

@@ -30,17 +30,20 @@ public:
     std::optional<Bytes> Read(const Path& path);
     /// Readable by this user only, and on the disk when it returns.
     void Write(const Path& path, std::span<const uint8_t> bytes);
-    /// Replaces `to` in one step.
-    void Rename(const Path& from, const Path& to);
-    /// Writes beside the file and renames, so that it holds the old or the new content whatever happens.
-    void Replace(const Path& path, std::span<const uint8_t> bytes);
+    /// Writes `draft` (by default the path with ".tmp" added) and renames it over the file, so that the file holds
+    /// the old or the new content whatever happens. Replacements in one folder take turns, even from another copy of
+    /// the game: two drafts of one name, written at once, could be renamed over the file half-written.
+    void Replace(const Path& path, std::span<const uint8_t> bytes, const Path& draft = {});
     /// A missing file is fine.
     void Remove(const Path& path);
 
-    /// Runs before every system call that changes the disk; it may throw to play a failing one.
+    /// Runs before every system call that changes the disk, on the thread that makes it; it may throw to play a
+    /// failing one. Set it while no save is on its way.
     std::function<void()> beforeChange;
 
 private:
+    /// Replaces `to` in one step.
+    void Rename(const Path& from, const Path& to);
     void AnnounceChange() const;
 };
 

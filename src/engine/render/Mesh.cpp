@@ -18,7 +18,9 @@ void Mesh::RecalculateNormals() {
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const Index a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
         const Vector3 areaWeighted = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
-        for (const Index corner : {a, b, c}) normals[corner] += areaWeighted;
+        normals[a] += areaWeighted;
+        normals[b] += areaWeighted;
+        normals[c] += areaWeighted;
     }
     for (Vector3& normal : normals) {
         // Not Normalized: the sums of small triangles lie far below its threshold.

@@ -1,5 +1,8 @@
 #include "framework/save/SaveSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Credentials.h"
@@ -8,11 +11,14 @@
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Scenes.h"
 #include "framework/save/SaveFile.h"
+#include "framework/save/SaveWriter.h"
 
 namespace driftline {
 namespace {
 
 constexpr float kSaveWaitSeconds = 5;
+/// Unscaled seconds between tries while writes fail: a full disk costs a try now and then, not one a frame.
+constexpr float kFirstRetryPause = 5, kLongestRetryPause = 60;
 
 Files::Path MainFile() {
     return Service<Device>().dataFolder / "savegame.dat";
@@ -22,6 +28,18 @@ Files::Path TemporaryFile() {
 }
 Files::Path BackupFile() {
     return Service<Device>().dataFolder / "savegame.dat.bak";
+}
+
+float RetryPause(int failedWrites) {
+    return std::min(kFirstRetryPause * std::exp2(static_cast<float>(failedWrites - 1)), kLongestRetryPause);
+}
+
+/// Whole or not at all: the new file is written beside the main one and renamed over it, and a load falls back on the
+/// new file when the main one is missing.
+SaveWriter::Write FileWriter() {
+    return [&files = Service<Files>(), temporary = TemporaryFile(), main = MainFile()](std::span<const uint8_t> bytes) {
+        files.Replace(main, bytes, temporary);
+    };
 }
 
 /// Runs `work`; a failure is logged behind `failureText` and gives false.
@@ -59,6 +77,7 @@ void SaveSystem::OnCreate() {
     }
     instance_ = this;
     lastSave_ = Time::UtcNow();
+    writer_.emplace(FileWriter());
     Scenes::KeepAcrossLoads(Object());
 }
 
@@ -68,10 +87,11 @@ void SaveSystem::OnStart() {
 }
 
 void SaveSystem::OnFrame() {
+    ConcludeEndedWrite();
     if (saveTimeInSeconds > 0 && Time::Now() - timeOfLastSave_ > saveTimeInSeconds) dirty_ = true;
     if (!dirty_) return;
     dirtyTime_ += Time::UnscaledDelta();
-    if (dirtyTime_ > kSaveWaitSeconds) RunDueSave();
+    if (dirtyTime_ > kSaveWaitSeconds && Time::UnscaledNow() >= retryAt_) RunDueSave();
 }
 
 void SaveSystem::RegisterLoadCallback(std::type_index type, LoadCallback function) {
@@ -100,20 +120,33 @@ void SaveSystem::Save(float timeToSave) {
 }
 
 bool SaveSystem::Save(std::span<const uint8_t> bytes) {
-    Files& files = Service<Files>();
-    const bool saved = Attempt("[SS] Failed to save data: ", [&] { files.Write(TemporaryFile(), bytes); }) &&
-                       Attempt("[SS] Failed to move save data: ", [&] { files.Rename(TemporaryFile(), MainFile()); });
-    if (saved) Instance()->MarkSaved();
+    SaveSystem& self = *Instance();
+    // A save still on its way would land over this one.
+    AwaitWrites();
+    const bool saved = Attempt("[SS] Failed to save data: ", [&] { FileWriter()(bytes); });
+    if (saved) {
+        self.MarkSaved(Bytes(bytes.begin(), bytes.end()));
+        self.Conclude({.written = true});
+    }
     return saved;
 }
 
 void SaveSystem::Flush() {
-    if (instance_ && instance_->dirty_) instance_->RunDueSave();
+    if (!instance_) return;
+    if (instance_->dirty_) instance_->RunDueSave();
+    AwaitWrites();
+}
+
+void SaveSystem::AwaitWrites() {
+    if (!instance_) return;
+    instance_->writer_->Wait();
+    instance_->ConcludeEndedWrite();
 }
 
 void SaveSystem::ForceSave() {
     validState_ = true;
     GatherAndWrite();
+    AwaitWrites();
 }
 
 void SaveSystem::RunDueSave() {
@@ -126,12 +159,27 @@ void SaveSystem::GatherAndWrite() {
     if (!Attempt("[SS] Failed to gather data: ", [&] { saveCallbacks_.Raise(records); })) return;
 
     Attempt("[SS] Failed to save game: ", [&] {
-        const std::optional<Bytes> bytes = SaveFile::Encode(records);
+        std::optional<Bytes> bytes = SaveFile::Encode(records);
         if (!bytes) return Log::Error("[SS] Failed to serialize object, save not done!");
-        Service<Files>().Write(TemporaryFile(), *bytes);
-        Service<Files>().Rename(TemporaryFile(), MainFile());
-        MarkSaved();
+        writer_->Submit(*bytes);
+        MarkSaved(std::move(*bytes));
     });
+}
+
+void SaveSystem::ConcludeEndedWrite() {
+    if (const std::optional<SaveWriter::Outcome> outcome = writer_->TakeOutcome()) Conclude(*outcome);
+}
+
+void SaveSystem::Conclude(const SaveWriter::Outcome& outcome) {
+    if (outcome.written) {
+        failedWrites_ = 0;
+        retryAt_ = 0;
+        return Log::Info("[SS] Savegame done: {}", MainFile().string());
+    }
+    if (failedWrites_++ == 0) Log::Error("[SS] Failed to save game: {}", outcome.failure);
+    retryAt_ = Time::UnscaledNow() + RetryPause(failedWrites_);
+    // The save is still to be made, with whatever has changed by the time of the next try.
+    dirty_ = true;
 }
 
 void SaveSystem::MarkClean() {
@@ -140,14 +188,15 @@ void SaveSystem::MarkClean() {
     timeOfLastSave_ = Time::Now();
 }
 
-void SaveSystem::MarkSaved() {
+void SaveSystem::MarkSaved(Bytes bytes) {
     MarkClean();
     lastSave_ = Time::UtcNow();
-    Log::Info("[SS] Savegame done: {}", MainFile().string());
+    lastBytes_ = std::move(bytes);
 }
 
 bool SaveSystem::Load(bool allowNewgame) {
     SaveSystem& self = *Instance();
+    AwaitWrites();
     self.validState_ = true;
     if (self.LoadFile(MainFile())) {
         CopyOver(MainFile(), {BackupFile()}, "[SS] Failed to save backup: ");
@@ -162,6 +211,7 @@ bool SaveSystem::Load(bool allowNewgame) {
             self.dirtyTime_ = 0;
         }
         self.validState_ = allowNewgame;
+        self.lastBytes_.reset();
         return false;
     }
     self.lastSave_ = Time::UtcNow();
@@ -173,18 +223,22 @@ bool SaveSystem::LoadFile(const Files::Path& path) {
     Attempt("[SS] Failed to load savegame: ", [&] {
         std::optional<Bytes> bytes = Service<Files>().Read(path);
         if (!bytes || bytes->empty()) return;
-        SaveFile::Decode(std::move(*bytes), [this](const SaveData& record) {
+        SaveFile::Decode(*bytes, [this](const SaveData& record) {
             for (const auto& [type, callback] : std::vector(loadCallbacks_)) {
                 if (type == typeid(record)) callback(record);
             }
         });
         MarkClean();
+        lastBytes_ = std::move(bytes);
         loaded = validState_ = true;
     });
     return loaded;
 }
 
 void SaveSystem::DeleteSave(bool deletePlayerPrefs) {
+    // Else a save on its way would bring the files back.
+    AwaitWrites();
+    if (instance_) instance_->lastBytes_.reset();
     for (const Files::Path& path : {MainFile(), TemporaryFile(), BackupFile()}) {
         Attempt("[SS] Failed to delete save: ", [&] { Service<Files>().Remove(path); });
     }
@@ -202,9 +256,7 @@ DateTime SaveSystem::GetLastSave() {
 }
 
 std::optional<Bytes> SaveSystem::GetLastSaveBinary() {
-    std::optional<Bytes> bytes;
-    if (instance_) Attempt("[SS] Failed to read savegame: ", [&] { bytes = Service<Files>().Read(MainFile()); });
-    return bytes;
+    return instance_ ? instance_->lastBytes_ : std::nullopt;
 }
 
 }  // namespace driftline

@@ -7,13 +7,15 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/save/SaveData.h"
+#include "framework/save/SaveWriter.h"
 
 namespace driftline {
 
 struct RecordClass;
 
-/// Decides when the save file is written and read, and passes records between it and their owners.
-/// Failures are logged and play goes on.
+/// Decides when the save file is written and read, and passes records between it and their owners. The records are
+/// gathered and encoded on the frame's thread and written on a thread of their own. Failures are logged and play goes
+/// on; after a failed write the next try waits a while, longer with each failure in a row.
 class SaveSystem : public Component {
 public:
     using LoadCallback = Callback<void(const SaveData&)>;
@@ -31,10 +33,13 @@ public:
 
     /// Asks for a save in `timeToSave` + 5 real seconds. Each request restarts the wait.
     static void Save(float timeToSave);
-    /// Replaces the main file without loading it.
+    /// Replaces the main file without loading it, once the saves on their way are written.
     static bool Save(std::span<const uint8_t> bytes);
-    /// Writes a save that is waiting, now.
+    /// Makes a save that is waiting now, even during the pause after a failure, and returns once it is written or
+    /// has failed.
     static void Flush();
+    /// Returns once the saves on their way are written or have failed; starts none.
+    static void AwaitWrites();
     /// Tries the main file, the backup and the temporary file. When none loads and no new game may start, nothing
     /// is saved until a later load.
     static bool Load(bool allowNewgame);
@@ -44,6 +49,8 @@ public:
     static const RecordClass* GetClass(std::string_view className);
     /// UTC time of the last save or load.
     static DateTime GetLastSave();
+    /// The file's bytes as the last save made them or the last load found them, though they may still be on their way
+    /// to the disk.
     static std::optional<Bytes> GetLastSaveBinary();
 
     void OnCreate() override;
@@ -67,9 +74,11 @@ public:
 private:
     void RunDueSave();
     void GatherAndWrite();
+    void ConcludeEndedWrite();
+    void Conclude(const SaveWriter::Outcome& outcome);
     bool LoadFile(const Files::Path& path);
     void MarkClean();
-    void MarkSaved();
+    void MarkSaved(Bytes bytes);
 
     static inline Ref<SaveSystem> instance_;
     std::vector<std::pair<std::type_index, LoadCallback>> loadCallbacks_;
@@ -80,6 +89,12 @@ private:
     /// Real seconds that the pending save has waited; negative during a requested delay.
     float dirtyTime_ = 0;
     DateTime lastSave_;
+    std::optional<Bytes> lastBytes_;
+    /// Made by the scene's one instance only.
+    std::optional<SaveWriter> writer_;
+    int failedWrites_ = 0;  ///< In a row.
+    /// Unscaled time before which no due save is made, after a failed write.
+    float retryAt_ = 0;
     /// Nothing is written before a load has run: that would replace the player's progress with defaults.
     bool validState_ = false;
 };

@@ -51,15 +51,24 @@ SectionTable::SectionTable(std::span<const Element> points) : pointCount_(points
     }
 }
 
-void SectionTable::Evaluate(float seconds, WaveBezier& section) const {
+std::pair<const SectionTable::Cubics*, float> SectionTable::Interval(float seconds) const {
     const auto from = std::upper_bound(times_.begin() + 1, times_.end() - 1, seconds) - 1;
     const float fraction = Clamp01((seconds - from[0]) / (from[1] - from[0]));
-    const Cubics* cubics = cubics_.data() + (from - times_.begin()) * pointCount_;
+    return {cubics_.data() + (from - times_.begin()) * pointCount_, fraction};
+}
+
+void SectionTable::Evaluate(float seconds, WaveBezier& section) const {
+    const auto [cubics, fraction] = Interval(seconds);
     for (std::size_t i = 0; i < pointCount_; ++i) {
         const Vector4 color = ValueOf(cubics[i].color, fraction);
         section.p[i] = Vector3(ValueOf(cubics[i].position, fraction));
         section.color[i] = {color.x, color.y, color.z, color.w};
     }
+}
+
+void SectionTable::EvaluateOutline(float seconds, WaveBezier& section) const {
+    const auto [cubics, fraction] = Interval(seconds);
+    for (std::size_t i = 0; i < pointCount_; ++i) section.p[i] = Vector3(ValueOf(cubics[i].position, fraction));
 }
 
 }  // namespace driftline

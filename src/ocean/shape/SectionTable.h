@@ -15,6 +15,8 @@ public:
 
     /// Overwrites the points and colours of `section`, which has as many as the table.
     void Evaluate(float seconds, WaveBezier& section) const;
+    /// Overwrites the points alone, and reads half the memory.
+    void EvaluateOutline(float seconds, WaveBezier& section) const;
 
 private:
     /// A control point's two values as cubics in the fraction of an interval, highest power first.
@@ -22,6 +24,9 @@ private:
         Vector4 position[4];
         Vector4 color[4];
     };
+
+    /// The cubics of the interval that holds `seconds`, and the fraction of it that has passed.
+    std::pair<const Cubics*, float> Interval(float seconds) const;
 
     std::size_t pointCount_;
     std::vector<float> times_;    ///< Of every key of any curve, ascending; at least two.

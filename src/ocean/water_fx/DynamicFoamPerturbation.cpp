@@ -29,7 +29,7 @@ void DynamicFoamPerturbation::OnFrame() {
 void DynamicFoamPerturbation::Place() {
     if (!waveGenerator || !perturbationSprite) return;
     const Vector3 position = Object().Position();
-    const WaveBezier* curve = waveGenerator->GetCurve(position);
+    const WaveBezier* curve = waveGenerator->GetOutline(position);
     if (!curve) return;
     const Vector3 relative = position - waveGenerator->Object().Position();
     const float length = (waveGenerator->nPoints.y - 1) * waveGenerator->pointSize.z;

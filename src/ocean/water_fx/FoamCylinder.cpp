@@ -23,7 +23,7 @@ Vector3 FoamCylinder::GetPosition(int index) const {
 }
 
 // The wave calls this every frame, so one mesh is rebuilt in place: its lists keep their size, and are only
-// overwritten, and its triangles are made again only when their layout changes.
+// overwritten, and its triangles and texture coordinates are made again only when their layout changes.
 void FoamCylinder::GenerateGeometryPointSequence() {
     if (!mesh_) {
         mesh_ = std::make_shared<Mesh>();
@@ -32,8 +32,8 @@ void FoamCylinder::GenerateGeometryPointSequence() {
     }
     const int segments = static_cast<int>(points.size()) - (loop ? 0 : 1);
     const Layout layout{segments, radialDivisions, heightDivisions, capStart, capEnd};
-    keepTriangles_ = layout == layout_ && !mesh_->triangles.empty();
-    if (!keepTriangles_) mesh_->triangles.clear();
+    keepsLayout_ = layout == layout_ && !mesh_->triangles.empty();
+    if (!keepsLayout_) mesh_->triangles.clear();
     layout_ = layout;
     MeasureAround();
     MeasureHeadings(segments);
@@ -74,7 +74,7 @@ int FoamCylinder::AddCapCenter(const Joint& joint, Vector3 normal, float v) {
     Mesh& mesh = *mesh_;
     mesh.vertices[written_] = joint.position;
     mesh.normals[written_] = normal;
-    mesh.uv0[written_] = {0, v};
+    if (!keepsLayout_) mesh.uv0[written_] = {0, v};
     mesh.colors[written_] = joint.color;
     return static_cast<int>(written_++);
 }
@@ -95,7 +95,7 @@ void FoamCylinder::GenerateCylinder(const Joint& start, const Joint& end, bool i
     const auto lastRing = [&] { return static_cast<int>(written_) - around; };
     const auto next = [&](int corner) { return (corner + 1) % around; };
     const auto join = [&](int a, int b, int c) { mesh.AddTriangle(a, b, c); };
-    const bool joins = !keepTriangles_;
+    const bool joins = !keepsLayout_;
 
     if (isFirst) {
         if (capStart) AddCapCenter(start, -start.heightAxis, 0);
@@ -138,9 +138,9 @@ void FoamCylinder::AddRing(const Joint& start, const Joint& end, float fraction)
         const Vector3 normal = around_[r].x * side + around_[r].y * otherSide;
         mesh.vertices[first + r] = center + radius * normal;
         mesh.normals[first + r] = normal;
-        mesh.uv0[first + r] = {around_[r].z, v};
         mesh.colors[first + r] = color;
     }
+    for (int r = 0; !keepsLayout_ && r < radialDivisions; ++r) mesh.uv0[first + r] = {around_[r].z, v};
     written_ += std::max(radialDivisions, 0);
 }
 

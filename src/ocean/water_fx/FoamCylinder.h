@@ -69,7 +69,7 @@ private:
 
     AssetRef<Mesh> mesh_;
     Layout layout_{};
-    bool keepTriangles_ = false;  ///< While the mesh is rebuilt with the layout of its triangles unchanged.
+    bool keepsLayout_ = false;  ///< While the mesh is rebuilt with its layout, and so its triangles and uv, unchanged.
     std::vector<Vector3> around_;
     std::vector<Vector3> headings_;
     std::size_t written_ = 0;  ///< Vertices of the mesh filled in so far.

@@ -14,12 +14,13 @@ namespace driftline {
 
 REGISTER_COMPONENT(FoamFan)
 
-float FoamFan::FoamParticle::Age() const {
-    return Time::Now() - startTime;
+float FoamFan::FoamParticle::Age(float now) const {
+    return now - startTime;
 }
 
-Vector3 FoamFan::FoamParticle::Compute(float t, Vector3 half_a2, float timeRange, float spreadOverTime) const {
-    const float age = Age();
+Vector3 FoamFan::FoamParticle::Compute(float t, float now, Vector3 half_a2, float timeRange,
+                                       float spreadOverTime) const {
+    const float age = Age(now);
     const float flight = std::max(0.0f, age - (1 - t) * (age * spreadOverTime + timeRange));
     return startPos + velocity * flight + half_a2 * flight * flight;
 }
@@ -44,6 +45,11 @@ void FoamFan::OnStep() {
     if (_enableSpray) EstimateVelocity();
     CullGroups();
     RunEmission();
+    steppedAt_ = Time::Now();
+}
+
+// Two steps may run in a frame, and the strands are drawn once: the mesh is made as the last step left them.
+void FoamFan::OnFrame() {
     RefreshMeshes();
 }
 
@@ -60,7 +66,8 @@ void FoamFan::EstimateVelocity() {
 void FoamFan::CullGroups() {
     const auto isOver = [](const FoamGroup& group) { return group.foamParticles.empty() || !group.targetMesh; };
     for (FoamGroup& group : foamGroups) {
-        std::erase_if(group.foamParticles, [&](const FoamParticle& each) { return each.Age() > particleKillTime; });
+        std::erase_if(group.foamParticles,
+                      [&](const FoamParticle& each) { return each.Age(Time::Now()) > particleKillTime; });
         if (!group.foamParticles.empty() || !group.targetMesh) continue;
         group.targetMesh->Object().SetActive(false);
         unusedFoamGroup.push_back(group);
@@ -123,13 +130,13 @@ void FoamFan::RefreshMesh(const FoamGroup& group) const {
     mesh.Clear();
     if (group.foamParticles.size() < 2 || subDivisions < 2) return;
     const Vector3 halfGravity(0, 0.5f * gravity, 0);
-    const auto now = Time::Now();
+    const float now = steppedAt_;
     for (const FoamParticle& particle : group.foamParticles) {
-        const float age = particle.Age();
+        const float age = particle.Age(now);
         for (int i = 0; i < subDivisions; ++i) {
             const float along = static_cast<float>(i) / (subDivisions - 1);
             const float life = Clamp01((age - along * age * timeRange) / particleDuration);
-            mesh.vertices.push_back(particle.Compute(along, halfGravity, timeRange, spreadOverTime));
+            mesh.vertices.push_back(particle.Compute(along, now, halfGravity, timeRange, spreadOverTime));
             mesh.colors.push_back({1, 1, 1, alphaCurve.Evaluate(life)});
             mesh.uv0.push_back(Vector2(particle.startTime, along + now) * uvMultiplier);
             mesh.uv1.emplace_back(along, 0);

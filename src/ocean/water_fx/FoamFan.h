@@ -20,11 +20,11 @@ public:
         Vector3 velocity;
         float startTime;
 
-        float Age() const;
-        /// The point of the strand at `t`, from 0 at its tail to 1 at the particle. `half_a2` is half the acceleration.
-        Vector3 Compute(float t, Vector3 half_a2, float timeRange, float spreadOverTime) const;
-        /// Where the particle is now.
-        Vector3 Compute(float, Vector3 half_a2) const { return Compute(1, half_a2, 0, 0); }
+        /// Seconds of game time since it was thrown, at game time `now`.
+        float Age(float now) const;
+        /// The point of the strand at `t`, from 0 at its tail to 1 at the particle, at game time `now`. `half_a2` is
+        /// half the acceleration.
+        Vector3 Compute(float t, float now, Vector3 half_a2, float timeRange, float spreadOverTime) const;
     };
 
     struct FoamGroup {
@@ -65,6 +65,7 @@ public:
 
     void OnCreate() override;
     void OnStep() override;
+    void OnFrame() override;
 
     REFLECT(FoamFan, _enableSpray, emitterName, positionOffset, direction, ignoreLocalRotation, removeRoll,
             inheritVelocity, computeVelocity, strength, strengthVariance, strengthModifier, gravity, particleDuration,
@@ -85,6 +86,7 @@ private:
     float velocitySampleCount_ = 0;
     float elapsedTime_ = 0;
     bool hasCurrentGroup_ = false;  ///< The last of `foamGroups` still receives particles.
+    float steppedAt_ = 0;           ///< Game time of the last step, which the strands are drawn at.
 };
 
 }  // namespace driftline

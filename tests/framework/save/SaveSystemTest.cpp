@@ -96,7 +96,75 @@ TEST_F(SaveSystemTest, EachRequestRestartsTheWait) {
     RunSeconds(4.9f);
     EXPECT_FALSE(SaveSystem::GetLastSaveBinary());
     RunSeconds(10);
+    SaveSystem::AwaitWrites();
     EXPECT_EQ(log.Count("[SS] Savegame done: "), 1);
+}
+
+TEST_F(SaveSystemTest, AFailedWriteIsTriedAgainAfterAPauseThatGrowsAndIsLoggedOncePerStreak) {
+    ExpectErrors();
+    std::atomic<bool> full = true;
+    std::atomic<int> tries = 0;
+    Service<Files>().beforeChange = [&] {
+        if (!full) return;
+        ++tries;
+        throw std::system_error(ENOSPC, std::generic_category());
+    };
+    std::vector<float> triedAt;
+    const auto runFor = [&](float seconds) {
+        for (const float end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+            const int before = tries;
+            RunFrames();
+            SaveSystem::AwaitWrites();
+            if (tries > before) triedAt.push_back(Time::UnscaledNow());
+        }
+    };
+    const auto pauses = [&] {
+        std::vector<float> between;
+        for (size_t i = 1; i < triedAt.size(); ++i) between.push_back(triedAt[i] - triedAt[i - 1]);
+        triedAt.clear();
+        return between;
+    };
+    using testing::ElementsAre;
+    using testing::FloatNear;
+    const auto near = [](float seconds) { return FloatNear(seconds, 0.05f); };
+
+    SaveSystem::Save(0);
+    runFor(150);
+    EXPECT_THAT(pauses(), ElementsAre(near(5), near(10), near(20), near(40), near(60)));
+    EXPECT_EQ(log.Count("[SS] Failed to save game: "), 1);
+
+    full = false;
+    runFor(61);
+    EXPECT_EQ(log.Count("[SS] Savegame done: "), 1);
+
+    // The success ended the streak: the next failure waits the shortest pause again, and is logged.
+    full = true;
+    SaveSystem::Save(0);
+    runFor(11);
+    EXPECT_THAT(pauses(), ElementsAre(near(5)));
+    EXPECT_EQ(log.Count("[SS] Failed to save game: "), 2);
+    Service<Files>().beforeChange = nullptr;
+}
+
+TEST_F(SaveSystemTest, ASaveIsReadyToUploadAtOnceAndOnTheDiskOnceFlushed) {
+    const auto coinsIn = [](const std::optional<Bytes>& file) {
+        int coins = -1;
+        if (file) SaveFile::Decode(*file, [&](const SaveData& record) { coins = static_cast<const Diary&>(record).coins; });
+        return coins;
+    };
+    // A slow disk.
+    Service<Files>().beforeChange = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    keeper->diary.coins = 7;
+    SaveSystem::Save(0);
+    RunSeconds(5.1f);
+    EXPECT_EQ(coinsIn(SaveSystem::GetLastSaveBinary()), 7);
+
+    keeper->diary.coins = 8;
+    SaveSystem::Save(60);
+    SaveSystem::Flush();
+    EXPECT_EQ(coinsIn(Service<Files>().Read(PathOf("savegame.dat"))), 8);
+    EXPECT_EQ(SaveSystem::GetLastSaveBinary(), Service<Files>().Read(PathOf("savegame.dat")));
+    Service<Files>().beforeChange = nullptr;
 }
 
 TEST_F(SaveSystemTest, AFailingOwnerOrAMissingValueLeavesTheFileAlone) {

@@ -91,6 +91,24 @@ TEST_F(WaterEffectsTest, FanStrandsStayJoinedAsTheyComeAndGo) {
     EXPECT_GT(checked, 30);
 }
 
+// In slow motion some frames hold no step: the strands are drawn where the last step left them.
+TEST_F(WaterEffectsTest, FanStrandsAreDrawnAsTheLastStepLeftThem) {
+    FoamFan& fan = *Build(R"({"FoamFan": {"minTime": 0, "particleKillTime": 2}})").GetComponent<FoamFan>();
+    RunSeconds(0.2f);
+    Time::SetScale(0.5f);
+    int stepless = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        const FoamFan::FoamGroup& group = fan.foamGroups.at(0);
+        const std::size_t thrown = group.foamParticles.size();
+        const std::vector<Vector3> drawn = group.mesh->vertices;
+        RunFrames();
+        if (group.foamParticles.size() > thrown) continue;
+        EXPECT_EQ(group.mesh->vertices, drawn) << frame;
+        ++stepless;
+    }
+    EXPECT_GT(stepless, 2);
+}
+
 TEST_F(WaterEffectsTest, TubeSegmentsShareRingsAndFaceOutward) {
     SceneObject& object = Build(R"({"MeshFilter": {}, "FoamCylinder": {"referenceSpace": "AbsolutePoint",
         "points": [{"position": [0, 0, 0]}, {"position": [0, 0, 2]}, {"position": [0, 0, 4]}]}})");
@@ -124,6 +142,11 @@ TEST_F(WaterEffectsTest, TubeSegmentsShareRingsAndFaceOutward) {
     EXPECT_EQ(fewer.vertices.size(), 20u);
     EXPECT_EQ(fewer.triangles.size(), 36u * 3);
     EXPECT_EQ(*std::ranges::max_element(fewer.triangles), 19u);
+    SceneObject& fresher = Build(R"({"MeshFilter": {}, "FoamCylinder": {"referenceSpace": "AbsolutePoint",
+        "radialDivisions": 6,
+        "points": [{"position": [0, 0, 0]}, {"position": [0, 0, 2]}, {"position": [1, 0, 4]}]}})");
+    fresher.GetComponent<FoamCylinder>()->GenerateGeometry();
+    EXPECT_EQ(fewer.uv0, fresher.GetComponent<MeshFilter>()->mesh->uv0);
 }
 
 TEST_F(WaterEffectsTest, RippleTimerThatLandsOnZeroThrowsOneRing) {

@@ -96,10 +96,22 @@ AssetRef<Material> MakeStandardMaterial(const tinygltf::Model& gltf, const tinyg
     return material;
 }
 
-AnimationTrack ImportTrack(const tinygltf::Model& gltf, const tinygltf::AnimationChannel& channel, int output) {
+/// A channel's values, one for each key, before its group lays them out with the other tracks'.
+struct ImportedTrack {
+    AnimatedProperty property;
+    std::vector<Vector4> values;
+};
+
+/// The tracks of a group in the making.
+struct ImportedGroup {
+    TrackGroup group;
+    std::vector<std::vector<Vector4>> byTrack;
+};
+
+ImportedTrack ImportTrack(const tinygltf::Model& gltf, const tinygltf::AnimationChannel& channel, int output) {
     const std::string& path = channel.target_path;
-    AnimationTrack track{{gltf.nodes.at(channel.target_node).name, path == "translation" ? "position" : path, true},
-                         ReadAccessor(gltf, output)};
+    ImportedTrack track{{gltf.nodes.at(channel.target_node).name, path == "translation" ? "position" : path, true},
+                        ReadAccessor(gltf, output)};
     Vector4 previous(0);
     for (Vector4& value : track.values) {
         if (path == "translation") value *= kMirrorVector;
@@ -164,21 +176,26 @@ AssetRef<Material> ImportMaterial(const tinygltf::Model& gltf, const tinygltf::M
 }
 
 std::shared_ptr<AnimationClip> ImportClip(const tinygltf::Model& gltf, const tinygltf::Animation& source) {
-    std::map<std::pair<int, KeyEase>, TrackGroup> groups;
+    std::map<std::pair<int, KeyEase>, ImportedGroup> groups;
     for (const tinygltf::AnimationChannel& channel : source.channels) {
         const tinygltf::AnimationSampler& sampler = source.samplers.at(channel.sampler);
         const KeyEase ease = sampler.interpolation == "STEP" ? KeyEase::Step : KeyEase::Linear;
-        TrackGroup& group = groups[{sampler.input, ease}];
+        auto& [group, byTrack] = groups[{sampler.input, ease}];
         if (group.keys.empty()) {
             for (const Vector4& time : ReadAccessor(gltf, sampler.input)) group.keys.push_back({time.x, ease});
         }
-        group.tracks.push_back(ImportTrack(gltf, channel, sampler.output));
-        if (group.tracks.back().values.size() != group.keys.size()) {
+        ImportedTrack track = ImportTrack(gltf, channel, sampler.output);
+        if (track.values.size() != group.keys.size()) {
             throw std::runtime_error("the clip \"" + source.name + "\" needs exactly one value for each key");
         }
+        group.properties.push_back(std::move(track.property));
+        byTrack.push_back(std::move(track.values));
     }
     auto clip = std::make_shared<AnimationClip>();
-    for (auto& [input, group] : groups) clip->Add(std::move(group));
+    for (auto& [input, imported] : groups) {
+        imported.group.SetValues(imported.byTrack);
+        clip->Add(std::move(imported.group));
+    }
     return clip;
 }
 

@@ -1,0 +1,39 @@
+#include "engine/platform/Files.h"
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "support/EngineTest.h"
+
+namespace driftline {
+namespace {
+
+using FilesTest = EngineTest;
+
+// Two copies of the game replacing one file at once: whoever reads it finds one of the two contents, whole.
+TEST_F(FilesTest, ReplacementsAtOnceLeaveTheFileWhole) {
+    const Files::Path path = folder.Path() / "data/shared.dat";
+    const std::string small(100, 'a'), large(256 * 1024, 'b');
+    std::atomic<bool> writing = true;
+    std::atomic<int> torn = 0;
+    std::thread reader([&] {
+        while (writing) {
+            const std::optional<Bytes> bytes = Files().Read(path);
+            if (bytes && AsText(*bytes) != small && AsText(*bytes) != large) ++torn;
+        }
+    });
+    const auto replace = [&](const std::string& text) {
+        Files files;  // Each with a descriptor of its own, as another process would have.
+        for (int i = 0; i < 100; ++i) files.Replace(path, AsBytes(text));
+    };
+    std::thread first(replace, small), second(replace, large);
+    first.join();
+    second.join();
+    writing = false;
+    reader.join();
+    EXPECT_EQ(torn, 0);
+}
+
+}  // namespace
+}  // namespace driftline
