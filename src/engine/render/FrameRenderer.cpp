@@ -107,10 +107,11 @@ void FrameRenderer::DrawCamera(Camera& camera, const Scene& scene) {
         device_.Clear(camera.clearFlags == Depth ? std::nullopt : std::optional(camera.backgroundColor));
     }
     for (const DrawItem& item : items.first(opaque)) device_.Draw(item);
+    // The sky leaves the depth as it is, so the copy need not wait for it to be shaded.
+    if (camera.depthTexture) device_.CaptureDepth();
     if (camera.clearFlags == Skybox && camera.skybox) {
         device_.Draw({.mesh = skyQuad_.get(), .material = camera.skybox.get()});
     }
-    if (camera.depthTexture) device_.CaptureDepth();
     for (const DrawItem& item : items.subspan(opaque)) device_.Draw(item);
     if (DebugDraw::IsVisible()) DrawDebugLines(camera);
     camera.onPostRender.Raise(device_, *target);

@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kSamples = 4;  // The most that every ES 3.0 device offers.
 // A software renderer's pixel threads wait until the scene is handed over; this much shading is worth the copy of
-// the picture between two handovers that it costs them.
-constexpr int kIndicesPerHandOver = 3 * 6000;
+// the picture between two handovers that it costs them, and the wait of all of them for the slowest at its end.
+constexpr int kIndicesPerHandOver = 3 * 15000;
 constexpr Rect kWhole{0, 0, 1, 1};
 
 bool HasExtension(std::string_view wanted) {
