@@ -1,6 +1,8 @@
 #shader Ocean/Water (GPU - V3)
 #queue 1900
-#cull Off
+// The sheet is seen from the air alone, which its front faces look into, in the tube too; every face turned away lies
+// behind one turned toward the eye.
+#cull Back
 #bake 4
 #property texture _Displacement black
 #property texture _Normals black

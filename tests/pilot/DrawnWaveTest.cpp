@@ -12,9 +12,16 @@ namespace {
 
 constexpr float kHeightRange = 16;
 
-/// Makes the water show its height above -1 as a 16-bit number in red and green.
+/// A copy of the shader that draws both sides of every face.
+AssetRef<Shader> TwoSided(const Shader& shader) {
+    auto copy = std::make_shared<Shader>(shader);
+    for (Shader::Pass& pass : copy->passes) pass.state.cull = StateValue(CullMode::Off);
+    return copy;
+}
+
+/// Makes the water show its height above -1 as a 16-bit number in red and green, seen from either side.
 void ShowHeights(Material& water) {
-    water.shader = std::make_shared<Shader>(*water.shader);
+    water.shader = TwoSided(*water.shader);
     std::string& source = water.shader->source;
     source.insert(source.rfind("fragColor ="), R"(
         float height = (vWorld.y + 1.0) / 16.0 * 255.0;
@@ -70,6 +77,56 @@ TEST(DrawnWaveTest, TheShaderDrawsTheFaceThatTheQueriesReport) {
         }
         EXPECT_GT(compared, 5000) << name;
         EXPECT_LT(worst, 0.05f) << name;
+    }
+}
+
+int PixelsApart(const Picture& one, const Picture& other) {
+    int apart = 0;
+    for (std::size_t i = 0; i < one.rgba.size(); i += 4) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            if (std::abs(one.rgba[i + channel] - other.rgba[i + channel]) > 8) {
+                ++apart;
+                break;
+            }
+        }
+    }
+    return apart;
+}
+
+// The water leaves out the faces turned away from the eye, which only the sea's underside shows.
+TEST(DrawnWaveTest, FromTheAirTheFacesTurnedAwayAreHiddenAnyway) {
+    PilotOptions options;
+    options.size = "480x480";
+    options.antialiasing = Antialiasing::Off;
+    Pilot pilot(options);
+    Instantiate(*Assets::Load<Template>("templates/ocean/playable_wave"));
+    WaveGenerator& wave = *WaveGenerator::GetPlayableWave();
+    wave.genParticleEmitter = false;
+    Material& water = *wave.GetComponent<MeshRenderer>()->OwnMaterial();
+    const AssetRef<Shader> shipped = water.shader;
+    const AssetRef<Shader> twoSided = TwoSided(*shipped);
+    ASSERT_NE(shipped->passes.front().state.cull.constant, static_cast<int>(CullMode::Off));
+    auto& eye = SceneObject::Create("Eye").AddComponent<Camera>();
+    eye.fieldOfView = 60;
+
+    for (const char* name : {"mellow", "beach_barrel", "heavy_barrel", "slab"}) {
+        wave.SetWaveFinal(Assets::Load<WaveAnimation>(std::string("data/waves/") + name));
+        wave.SetTime(0.46f + wave.timeScaleZ / 2);
+        pilot.RunFrames();
+        const float crest = wave.GetCrest(wave.GetCurveT(0)).x;
+        const float pipe = wave.GetPipeDistance(wave.GetCurveT(0));
+        // In front of the face, behind the wave, and where a barrel's lip hangs over the rider.
+        for (const Vector3& at :
+             {Vector3(crest + 22, 0, 10), Vector3(crest - 25, 0, 10), Vector3(crest + pipe / 2, 0, 6)}) {
+            eye.Object().SetPosition({at.x, wave.GetY({at.x, -10, at.z}, kUp) + 1.5f, at.z});
+            eye.Object().LookAt({crest, wave.GetY({crest, -10, -8}, kUp), -8});
+            water.shader = shipped;
+            pilot.RunFrames();
+            const Picture culled = pilot.Draw();
+            water.shader = twoSided;
+            const Picture whole = pilot.Draw();
+            EXPECT_LT(PixelsApart(culled, whole), 100) << name << " from " << at.x - crest << " m across";
+        }
     }
 }
 
