@@ -39,14 +39,28 @@ Camera& CameraBelow() {
     return camera;
 }
 
-TEST(DrawnWaveTest, TheShaderDrawsTheFaceThatTheQueriesReport) {
-    PilotOptions options;
-    options.size = "480x480";
-    options.antialiasing = Antialiasing::Off;
-    Pilot pilot(options);
-    Instantiate(*Assets::Load<Template>("templates/ocean/playable_wave"));
-    WaveGenerator& wave = *WaveGenerator::GetPlayableWave();
-    wave.genParticleEmitter = false;
+/// The playable wave alone, drawn 480 pixels square without antialiasing.
+class DrawnWaveTest : public testing::Test {
+protected:
+    static PilotOptions SquarePicture() {
+        PilotOptions options;
+        options.size = "480x480";
+        options.antialiasing = Antialiasing::Off;
+        return options;
+    }
+
+    static WaveGenerator& PlayableWave() {
+        Instantiate(*Assets::Load<Template>("templates/ocean/playable_wave"));
+        WaveGenerator& wave = *WaveGenerator::GetPlayableWave();
+        wave.genParticleEmitter = false;
+        return wave;
+    }
+
+    Pilot pilot{SquarePicture()};
+    WaveGenerator& wave = PlayableWave();
+};
+
+TEST_F(DrawnWaveTest, TheShaderDrawsTheFaceThatTheQueriesReport) {
     wave.farWaves->SetEnabled(false);
     ShowHeights(*wave.GetComponent<MeshRenderer>()->OwnMaterial());
     const float unitsPerPixel = 2 * CameraBelow().orthographicSize / 480;
@@ -94,14 +108,7 @@ int PixelsApart(const Picture& one, const Picture& other) {
 }
 
 // The water leaves out the faces turned away from the eye, which only the sea's underside shows.
-TEST(DrawnWaveTest, FromTheAirTheFacesTurnedAwayAreHiddenAnyway) {
-    PilotOptions options;
-    options.size = "480x480";
-    options.antialiasing = Antialiasing::Off;
-    Pilot pilot(options);
-    Instantiate(*Assets::Load<Template>("templates/ocean/playable_wave"));
-    WaveGenerator& wave = *WaveGenerator::GetPlayableWave();
-    wave.genParticleEmitter = false;
+TEST_F(DrawnWaveTest, FromTheAirTheFacesTurnedAwayAreHiddenAnyway) {
     Material& water = *wave.GetComponent<MeshRenderer>()->OwnMaterial();
     const AssetRef<Shader> shipped = water.shader;
     const AssetRef<Shader> twoSided = TwoSided(*shipped);
