@@ -45,7 +45,8 @@ Report PlayCareer(Pilot& pilot, const CareerOptions& options);
 struct BenchOptions {
     float seconds = 30;     ///< Of run frames timed, once each heat is under way.
     float menuSeconds = 5;  ///< Of menu frames timed, after the ride.
-    int stages = 1;         ///< Rides in all: the others follow in the stage list, drawn once a second.
+    int stages = 1;         ///< Rides in all: the others follow in the stage list, drawn once a second, each
+                            ///< followed by the menus for `menuSeconds`, drawn whole.
 };
 
 /// Rides a stage drawn and uncapped, timing its frames and then the menus', and tells the memory that it took.

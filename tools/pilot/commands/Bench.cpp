@@ -83,17 +83,18 @@ DataNode NumbersOf(const std::vector<double>& values) {
     return {list};
 }
 
-/// Rides the stages after the first, drawing once a game second so that what is drawn is made, and tells the memory
-/// held at the menus after each.
-std::vector<double> RideOnForMemory(Pilot& pilot, RideOptions ride, int stages) {
+/// Rides the stages after the first, drawing once a game second so that what is drawn is made, and looks at the menus
+/// after each as a player would, every frame drawn; tells the memory held at the menus after each.
+std::vector<double> RideOnForMemory(Pilot& pilot, RideOptions ride, const BenchOptions& options) {
     std::vector<double> memory{ResidentMebibytes()};
     const int framesPerDrawing = static_cast<int>(Time::TargetFrameRate());
     pilot.afterFrame = [&] {
-        if (GameplayManager::Instance() && pilot.Frames() % framesPerDrawing == 0) pilot.Render();
+        if (!GameplayManager::Instance() || pilot.Frames() % framesPerDrawing == 0) pilot.Render();
     };
-    for (int stage = 1; stage < stages; ++stage) {
+    for (int stage = 1; stage < options.stages; ++stage) {
         ride = NextStage(ride);
         RideFromMenus(pilot, ride);
+        pilot.RunSeconds(options.menuSeconds);
         memory.push_back(ResidentMebibytes());
     }
     pilot.afterFrame = {};
@@ -127,7 +128,7 @@ Report Bench(Pilot& pilot, const RideOptions& ride, const BenchOptions& options)
     FrameTimes menus;
     pilot.afterFrame = [&] { menus.Take(pilot); };
     pilot.RunSeconds(options.menuSeconds);
-    const std::vector<double> memory = RideOnForMemory(pilot, ride, options.stages);
+    const std::vector<double> memory = RideOnForMemory(pilot, ride, options);
 
     std::vector<double> calls(run.drawCalls.begin(), run.drawCalls.end());
     return {{"frames", {static_cast<double>(run.frame.size())}},
