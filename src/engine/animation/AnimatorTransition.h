@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <span>
-#include <vector>
+
+#include <boost/container/small_vector.hpp>
 
 namespace driftline {
 
@@ -30,9 +31,13 @@ struct AnimatorCondition {
     }
 };
 
+/// Held in the transition itself, as nearly all have three or fewer: a layer tests every transition out of its state
+/// each frame, and a list of its own would cost a read from elsewhere in memory for each.
+using AnimatorConditions = boost::container::small_vector<AnimatorCondition, 3>;
+
 struct AnimatorTransition {
     int target = 0;  ///< Index among the layer's states.
-    std::vector<AnimatorCondition> conditions;
+    AnimatorConditions conditions;
     std::optional<float> exitTime;  ///< Normalized time that the state being left must have reached.
     float fade = 0;                 ///< Seconds.
     float offset = 0;               ///< Normalized time at which the target starts.
