@@ -14,12 +14,6 @@ AnimationPose::AnimationPose(std::span<const AnimatedProperty> properties) {
     for (const AnimatedProperty& property : properties) slots_.push_back({.isQuaternion = property.IsQuaternion()});
 }
 
-void AnimationPose::Slot::Add(Vector4 sample, float share) {
-    const bool longWayRound = isQuaternion && glm::dot(sum, sample) < 0;
-    sum += sample * (longWayRound ? -share : share);
-    weight += share;
-}
-
 void AnimationPose::AddSample(const AnimationClip& clip, std::span<const int> slots, float time, float weight) {
     auto slot = slots.begin();
     for (const TrackGroup& group : clip.groups) {

@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "engine/animation/AnimationClip.h"
 
 namespace driftline {
@@ -27,7 +29,12 @@ private:
         float weight = 0;
         bool isQuaternion = false;
 
-        void Add(Vector4 sample, float share);
+        /// Inline, as it runs for every track of every clip sampled.
+        void Add(Vector4 sample, float share) {
+            const bool longWayRound = isQuaternion && glm::dot(sum, sample) < 0;
+            sum += sample * (longWayRound ? -share : share);
+            weight += share;
+        }
     };
 
     std::vector<Slot> slots_;

@@ -166,8 +166,8 @@ private:
     }
 
     /// "Name", "!Name" or "Name < number", joined by "&&".
-    std::vector<AnimatorCondition> ReadConditions(const DataReader& data) const {
-        std::vector<AnimatorCondition> conditions;
+    AnimatorConditions ReadConditions(const DataReader& data) const {
+        AnimatorConditions conditions;
         std::istringstream text(data.String());
         for (std::string clause; std::getline(text, clause, '&');) {
             if (!clause.empty()) conditions.push_back(ReadCondition(clause, data));

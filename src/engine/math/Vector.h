@@ -21,6 +21,8 @@ inline constexpr Vector3 kForward{0, 0, 1};
 template <glm::length_t N>
 using VectorN = glm::vec<N, float>;
 
+// The helpers below are declared inline, as at -O2 the compiler would otherwise keep the longer ones as calls inside
+// the per-vertex loops.
 template <glm::length_t N>
 float Dot(VectorN<N> a, VectorN<N> b) {
     return glm::dot(a, b);
@@ -33,34 +35,34 @@ float LengthSquared(VectorN<N> v) {
     return Dot(v, v);
 }
 template <glm::length_t N>
-float Length(VectorN<N> v) {
+inline float Length(VectorN<N> v) {
     return std::sqrt(Dot(v, v));
 }
 template <glm::length_t N>
-float Distance(VectorN<N> a, VectorN<N> b) {
+inline float Distance(VectorN<N> a, VectorN<N> b) {
     return Length(b - a);
 }
 /// Zero for a vector shorter than 1e-5.
 template <glm::length_t N>
-VectorN<N> Normalized(VectorN<N> v) {
+inline VectorN<N> Normalized(VectorN<N> v) {
     const float length = Length(v);
     return length > 1e-5f ? v / length : VectorN<N>(0);
 }
 template <glm::length_t N>
-VectorN<N> LerpUnclamped(VectorN<N> a, VectorN<N> b, float t) {
+inline VectorN<N> LerpUnclamped(VectorN<N> a, VectorN<N> b, float t) {
     return a + (b - a) * t;
 }
 template <glm::length_t N>
-VectorN<N> Lerp(VectorN<N> a, VectorN<N> b, float t) {
+inline VectorN<N> Lerp(VectorN<N> a, VectorN<N> b, float t) {
     return LerpUnclamped(a, b, Clamp01(t));
 }
 template <glm::length_t N>
-VectorN<N> MoveTowards(VectorN<N> current, VectorN<N> target, float maxDelta) {
+inline VectorN<N> MoveTowards(VectorN<N> current, VectorN<N> target, float maxDelta) {
     const float distance = Distance(current, target);
     return distance <= maxDelta || distance == 0 ? target : current + (target - current) / distance * maxDelta;
 }
 template <glm::length_t N>
-VectorN<N> ClampLength(VectorN<N> v, float maxLength) {
+inline VectorN<N> ClampLength(VectorN<N> v, float maxLength) {
     return Length(v) > maxLength ? Normalized(v) * maxLength : v;
 }
 /// In [0, 180]; 0 when either vector is zero.

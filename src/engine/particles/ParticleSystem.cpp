@@ -116,11 +116,4 @@ void ParticleSystem::Spawn(const EmissionShape::Birth& birth, float age) {
     particles_.push_back(particle);
 }
 
-void ParticleSystem::Advance(Particle& particle, float seconds) const {
-    particle.velocity = (particle.velocity + acceleration * seconds) / (1 + drag * seconds);
-    particle.position += particle.velocity * seconds;
-    particle.rotation += particle.spin * seconds;
-    particle.age += seconds;
-}
-
 }  // namespace driftline

@@ -97,7 +97,13 @@ private:
     void RunEmission(float seconds);
     void EmitFromShape(int count, float overSeconds);
     void Spawn(const EmissionShape::Birth& birth, float age);
-    void Advance(Particle& particle, float seconds) const;
+    /// Inline, so that the loop over every particle works out the step's factors once.
+    void Advance(Particle& particle, float seconds) const {
+        particle.velocity = (particle.velocity + acceleration * seconds) / (1 + drag * seconds);
+        particle.position += particle.velocity * seconds;
+        particle.rotation += particle.spin * seconds;
+        particle.age += seconds;
+    }
     void AddQuad(const Particle& particle, const Matrix4& toWorld, const Matrix4& view);
 
     std::vector<Particle> particles_;

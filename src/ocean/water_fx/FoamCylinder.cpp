@@ -118,6 +118,8 @@ void FoamCylinder::GenerateCylinder(const Joint& start, const Joint& end, bool i
 }
 
 void FoamCylinder::MeasureAround() {
+    // The table depends on the number of divisions alone, and the tube is rebuilt every frame.
+    if (std::ssize(around_) == std::max(radialDivisions, 0)) return;
     around_.resize(std::max(radialDivisions, 0));
     for (int r = 0; r < radialDivisions; ++r) {
         const float angle = 2 * std::numbers::pi_v<float> * (static_cast<float>(r) / radialDivisions);

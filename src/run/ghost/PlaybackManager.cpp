@@ -1,5 +1,6 @@
 #include "run/ghost/PlaybackManager.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/canvas/TextLabel.h"
@@ -156,7 +157,9 @@ void PlaybackManager::SetGhostAlpha(float alpha) {
         color.a = StepAlpha(color.a, alpha);
         if (color.a == appliedAlphas_[i]) continue;
         material.SetColor("_Color", color);
-        SetTransparent(material, color.a < 1);
+        // The mode changes only where the alpha crosses 1, and nothing else writes it on the ghost's own copies.
+        const bool wasTransparent = appliedAlphas_[i] < 1;
+        if (std::isnan(appliedAlphas_[i]) || wasTransparent != (color.a < 1)) SetTransparent(material, color.a < 1);
         appliedAlphas_[i] = color.a;
     }
     for (const Ref<TextLabel>& label : ghostTexts) {

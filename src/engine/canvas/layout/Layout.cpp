@@ -9,9 +9,16 @@
 namespace driftline {
 namespace {
 
+/// In the order of the components. The first is found through the object's cache, since a cast costs a string
+/// compare per base class and most rectangles hold no widget at all.
 void ForEachWidget(const RectTransform& rectangle, auto visit) {
-    for (const auto& component : rectangle.Object().Components()) {
-        auto* widget = dynamic_cast<Widget*>(component.get());
+    Widget* first = rectangle.GetComponent<Widget>();
+    if (!first) return;
+    const auto& components = rectangle.Object().Components();
+    auto component = std::ranges::find(components, first, [](const auto& each) { return each.get(); });
+    if (first->IsEnabled()) visit(*first);
+    while (++component != components.end()) {
+        auto* widget = dynamic_cast<Widget*>(component->get());
         if (widget && widget->IsEnabled()) visit(*widget);
     }
 }
