@@ -3,7 +3,10 @@
 
     npm install --prefix /tmp/atlas world-atlas && art/globe/earth.py /tmp/atlas/node_modules/world-atlas
 
-The picture is equirectangular: longitude -180 at its left edge, north at its top.
+The picture is equirectangular: longitude -180 at its left edge, north at its top. It is painted at twice the size
+that it is saved at, and halved by averaging: at 1280 x 720 the stage list's globe samples nothing finer, and the
+full size held 8 MiB more of the driver's memory with its mipmaps. Windows from 1920 x 1080 up show the coasts a
+little softer.
 """
 import json
 import sys
@@ -107,5 +110,5 @@ if __name__ == "__main__":
     atlas = Path(sys.argv[1] if len(sys.argv) > 1 else "node_modules/world-atlas")
     topology = json.loads((atlas / "land-50m.json").read_text())
     TARGET.parent.mkdir(parents=True, exist_ok=True)
-    paint(land_mask(topology)).save(TARGET, optimize=True)
+    paint(land_mask(topology)).reduce(2).save(TARGET, optimize=True)
     print(TARGET, TARGET.stat().st_size, "bytes")
