@@ -145,7 +145,13 @@ public:
         pilot_.RunSeconds(kRunToWaterSeconds);
         pilot_.Shoot("run_to_water" + suffix);
         screens_.push_back("GO_SURF");
-        pilot_.RunUntil([] { return GameplayManager::Instance() != nullptr; }, "the run scene");
+        // Pictured once the first heat is under way, for the run fades in from black.
+        pilot_.RunUntil(
+            [] {
+                const GameplayManager* run = GameplayManager::Instance();
+                return run && run->heatTimeElapsed > kSettleSeconds;
+            },
+            "the first heat");
         Visit("run" + suffix);
         pilot_.RunUntil(
             [this] {
