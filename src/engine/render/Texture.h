@@ -22,6 +22,7 @@ class Texture : public Asset {
 public:
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Bilinear;
+    /// Smaller levels for drawing it small; an RGBA8 texture's only.
     bool mipmaps = false;
     /// Whether the pixels stay in main memory once uploaded. An unreadable texture reads as zeros after its first
     /// draw; pixels decoded from a file are let go either way, and decoded again when asked for.

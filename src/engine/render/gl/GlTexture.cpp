@@ -1,7 +1,9 @@
 #include "engine/render/gl/GlTexture.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/render/MipChain.h"
 #include "engine/render/RenderTexture.h"
 
 namespace driftline {
@@ -43,13 +45,6 @@ GLuint BindNewFramebuffer() {
 /// Of a picture file read straight into a texture's storage: 512 KiB at a time for the globe's Earth.
 constexpr int kBandRows = 64;
 
-/// The mipmap levels down to one texel.
-int LevelsFor(int width, int height) {
-    int levels = 1;
-    for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
-    return levels;
-}
-
 }  // namespace
 
 GlTexture::GlTexture() {
@@ -71,6 +66,7 @@ void GlTexture::Upload(const Texture& texture) {
     if (!resized && texture.OnlyBlocksChanged()) {
         glBindTexture(GL_TEXTURE_2D, color_.texture);
         WriteBlocks(texture, format);
+        // Its pixels are not in main memory, so only the driver can make its levels again.
         if (levels_ > 0) glGenerateMipmap(GL_TEXTURE_2D);
         return;
     }
@@ -86,8 +82,10 @@ void GlTexture::Upload(const Texture& texture) {
 
     const bool smooth =
         texture.filter == TextureFilter::Bilinear && (texture.Format() != TextureFormat::RGFloat || filtersFloats_);
-    const bool mipmapped = smooth && texture.mipmaps;
-    const int levels = mipmapped && !target ? LevelsFor(width_, height_) : 0;
+    const bool mipmapped = smooth && texture.mipmaps && texture.Format() == TextureFormat::RGBA8 && !target;
+    const int levels = mipmapped ? 1 + MipChain::LevelsBelow(width_, height_) : 0;
+    std::optional<MipChain> mips;
+    if (mipmapped) mips.emplace(width_, height_);
     // Storage fixed once cannot be given again, so a change of shape takes a new texture.
     if (levels_ != 0 && (levels_ != levels || resized)) {
         glDeleteTextures(1, &color_.texture);
@@ -98,26 +96,38 @@ void GlTexture::Upload(const Texture& texture) {
     if (levels > 0) {
         // With every level allocated at once, making the mipmaps does not copy the picture into a bigger block.
         if (levels_ != levels || resized) glTexStorage2D(GL_TEXTURE_2D, levels, format.storage, width_, height_);
-        if (pixels) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, format.channels, format.type, pixels);
+        if (pixels) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, format.channels, format.type, pixels);
+            mips->Take(0, height_, texture.Bytes());
+        }
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, format.storage, width_, height_, 0, format.channels, format.type, pixels);
     }
-    if (inBands) WriteBands(texture, format);
+    if (inBands) WriteBands(texture, format, mips);
     levels_ = levels;
     texture.ReleasePixels();
     WriteBlocks(texture, format);
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mips) WriteLevels(*mips, format);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     SetSampling(filter, mipmapped ? mipmapFilter_ : filter,
                 texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-void GlTexture::WriteBands(const Texture& texture, const GlFormat& format) const {
+void GlTexture::WriteBands(const Texture& texture, const GlFormat& format, std::optional<MipChain>& mips) const {
     const auto write = [&](int y, int rows, std::span<const std::uint8_t> rgba) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, rows, format.channels, format.type, rgba.data());
+        if (mips) mips->Take(y, rows, rgba);
     };
     if (texture.ReadBands(kBandRows, write)) return;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, format.channels, format.type, texture.Bytes().data());
+    // Some bands may have been summed already.
+    if (mips) mips.emplace(width_, height_);
+    write(0, height_, texture.Bytes());
+}
+
+void GlTexture::WriteLevels(const MipChain& mips, const GlFormat& format) {
+    mips.ForEachLevel([&](int level, int width, int height, std::span<const std::uint8_t> rgba) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, format.channels, format.type, rgba.data());
+    });
 }
 
 void GlTexture::WriteBlocks(const Texture& texture, const GlFormat& format) {
