@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace driftline {
 namespace {
@@ -58,13 +59,16 @@ std::string GlShader::Source(const char* stagePreamble, const std::string& defin
 GlProgram GlShader::Build(const std::string& vertex, const std::string& fragment) const {
     GlProgram program;
     program.id = glCreateProgram();
+    std::vector<GLuint> stages;
     for (const auto& [stage, source] :
          {std::pair(GL_VERTEX_SHADER, &vertex), std::pair(GL_FRAGMENT_SHADER, &fragment)}) {
-        const GLuint compiled = Compile(stage, *source);
-        glAttachShader(program.id, compiled);
-        glDeleteShader(compiled);
+        stages.push_back(Compile(stage, *source));
+        glAttachShader(program.id, stages.back());
+        glDeleteShader(stages.back());
     }
     glLinkProgram(program.id);
+    // A shader deleted while attached lives on, with its compiled form, until it is detached.
+    for (const GLuint compiled : stages) glDetachShader(program.id, compiled);
     GLint linked = 0;
     glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
     if (!linked) {
