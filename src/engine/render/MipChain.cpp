@@ -40,8 +40,7 @@ MipChain::MipChain(int width, int height)
 
 void MipChain::Take(int y, int rows, std::span<const std::uint8_t> rgba) {
     // A side of one texel counts twice, so that every sum is of four.
-    const int repeatX = width_ > 1 ? 1 : 2;
-    const int repeatY = height_ > 1 ? 1 : 2;
+    const int weight = (width_ > 1 ? 1 : 2) * (height_ > 1 ? 1 : 2);
     const int usedWidth = std::min(width_, halfWidth_ * 2);
     for (int row = 0; row < rows; ++row) {
         const int half = (y + row) / 2;
@@ -49,7 +48,7 @@ void MipChain::Take(int y, int rows, std::span<const std::uint8_t> rgba) {
         const std::uint8_t* in = &rgba[std::size_t(row) * width_ * kChannels];
         std::uint16_t* sums = &sums_[std::size_t(half) * halfWidth_ * kChannels];
         for (int x = 0; x < usedWidth; ++x) {
-            for (int c = 0; c < kChannels; ++c) sums[(x / 2) * kChannels + c] += in[x * kChannels + c] * repeatX * repeatY;
+            for (int c = 0; c < kChannels; ++c) sums[(x / 2) * kChannels + c] += in[x * kChannels + c] * weight;
         }
     }
 }
