@@ -12,6 +12,9 @@
 namespace driftline {
 namespace {
 
+/// A settled animator catches up after this many frames at most, which bounds what it notes.
+constexpr std::size_t kMostSleptFrames = 120;
+
 class AnimatorClock : public EngineService {
 public:
     std::vector<Ref<Animator>> animators;
@@ -36,6 +39,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    Wake();
     if (playback_ && !Object().IsActive()) playback_->Restart();
 }
 
@@ -46,19 +50,31 @@ void Animator::SetController(AssetRef<AnimatorController> other) {
 }
 
 void Animator::Rebind() {
+    Wake();
     if (const auto old = std::exchange(playback_, nullptr)) old->RestoreScene();
 }
 
 AnimatorPlayback* Animator::Playback() const {
+    Wake();
     if (!playback_ && controller) playback_ = std::make_shared<AnimatorPlayback>(controller, Object());
     return playback_.get();
 }
 
+void Animator::Wake() const {
+    if (!std::exchange(asleep_, false)) return;
+    for (const float seconds : slept_) playback_->Advance(seconds * asleepSpeed_);
+    slept_.clear();
+}
+
 void Animator::Update(float seconds) {
+    if (asleep_ && speed == asleepSpeed_ && slept_.size() < kMostSleptFrames) return slept_.push_back(seconds);
     if (!Playback()) return;
     const std::shared_ptr<AnimatorPlayback> playback = playback_;  // An event may rebind or destroy this animator.
-    if (speed != 0) playback->TakeTransitions();
+    const bool tookTransition = speed != 0 && playback->TakeTransitions();
     playback->Play(seconds * speed);
+    if (playback_ != playback || tookTransition || !playback->IsSettled()) return;
+    asleep_ = true;
+    asleepSpeed_ = speed;
 }
 
 float* Animator::FindParameter(NameHash name, Type type) const {

@@ -64,8 +64,15 @@ private:
     void Set(NameHash name, Type type, float value);
     float Get(NameHash name, Type type) const;
 
+    /// Plays the frames that it slept through, as they came, and stays awake until it settles again.
+    void Wake() const;
+
     /// Made on first use, as parameters may be set before the object is ever active.
     mutable std::shared_ptr<AnimatorPlayback> playback_;
+    /// While settled it only notes the length of each frame, for nothing in the scene changes until it is next used.
+    mutable bool asleep_ = false;
+    mutable float asleepSpeed_ = 0;
+    mutable std::vector<float> slept_;
 };
 
 }  // namespace driftline

@@ -108,6 +108,7 @@ private:
             lastEvent = std::max(lastEvent, state.events.emplace_back(ReadEvent(event)).time);
         });
         state.motion = ReadMotion(data, lastEvent);
+        state.isConstant = state.motion.IsConstant();
         ForEachItem(data, "transitions", [&](const auto& each) { state.transitions.push_back(ReadTransition(each)); });
     }
 

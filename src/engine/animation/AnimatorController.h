@@ -33,6 +33,7 @@ struct AnimatorState {
     Motion motion;
     float speed = 1;
     bool loop = false;
+    bool isConstant = false;  ///< Its motion gives the same pose at every moment.
     std::vector<AnimationEvent> events;
     std::vector<AnimatorTransition> transitions;
 };

@@ -14,25 +14,30 @@ void AnimatorPlayback::Restart() {
     parameters.assign(controller_->parameters.size(), 0);
     layers.clear();
     for (const AnimatorLayer& layer : controller_->layers) layers.emplace_back(layer);
+    posedStill_ = false;
+    posedLayers_.assign(layers.size(), {});
 }
 
-void AnimatorPlayback::TakeTransitions() {
+bool AnimatorPlayback::TakeTransitions() {
     std::vector<int> spent;  // Only once every layer has had its chance at them.
+    bool tookAny = false;
     for (LayerPlayer& layer : layers) {
         const AnimatorTransition* taken = layer.TakeTransition(parameters);
         if (!taken) continue;
+        tookAny = true;
         for (const AnimatorCondition& condition : taken->conditions) {
             const AnimatorParameter::Type type = controller_->parameters[condition.parameter].type;
             if (type == AnimatorParameter::Type::Trigger) spent.push_back(condition.parameter);
         }
     }
     for (int trigger : spent) parameters[trigger] = 0;
+    return tookAny;
 }
 
 void AnimatorPlayback::Play(float seconds) {
     std::vector<const AnimationEvent*> events;
     for (LayerPlayer& layer : layers) layer.Advance(parameters, seconds, events);
-    WritePose();
+    if (!PoseStands()) WritePose();
     for (const AnimationEvent* event : events) {
         if (!root_) return;
         if (SceneObject* target = root_->Find(event->target)) {
@@ -41,6 +46,32 @@ void AnimatorPlayback::Play(float seconds) {
             Log::Error("The animator on {} finds no \"{}\"", root_->Path(), event->target);
         }
     }
+}
+
+void AnimatorPlayback::Advance(float seconds) {
+    std::vector<const AnimationEvent*> none;  // A settled layer has no events.
+    for (LayerPlayer& layer : layers) layer.Advance(parameters, seconds, none);
+}
+
+bool AnimatorPlayback::IsSettled() const {
+    if (!posedStill_ || parameters != posedParameters_) return false;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (!layers[i].IsSettled(parameters) || layers[i].Still() != posedLayers_[i]) return false;
+    }
+    return true;
+}
+
+bool AnimatorPlayback::PoseStands() {
+    bool stands = posedStill_ && parameters == posedParameters_;
+    posedStill_ = true;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const std::optional<LayerPlayer::Stillness> still = layers[i].Still();
+        if (!still) return posedStill_ = false;
+        stands = stands && *still == posedLayers_[i];
+        posedLayers_[i] = *still;
+    }
+    if (!stands) posedParameters_ = parameters;
+    return stands;
 }
 
 void AnimatorPlayback::WritePose() {

@@ -18,20 +18,30 @@ public:
 
     /// Back to the first states, with every parameter zero.
     void Restart();
-    /// Lets each layer take one transition, and spends the triggers that they used.
-    void TakeTransitions();
+    /// Lets each layer take one transition, and spends the triggers that they used. True when any took one.
+    bool TakeTransitions();
     /// Advances, writes the pose into the scene, then calls the events that it passed.
     void Play(float seconds);
+    /// Advances the layers' clocks alone, as Play would while settled.
+    void Advance(float seconds);
+    /// Whether the pose in the scene stays as it is, and no transition comes due, until a parameter changes.
+    bool IsSettled() const;
     /// Gives every property the value that it had before it was first animated.
     void RestoreScene() const;
 
 private:
+    /// Notes what the pose depends on now. True when nothing that it depends on has changed since it was last written
+    /// with nothing in it moving, so that what was written then stands.
+    bool PoseStands();
     void WritePose();
 
     AssetRef<AnimatorController> controller_;
     Ref<SceneObject> root_;
     AnimationPose pose_;
     std::vector<PropertyBinding> bindings_;  ///< Empty until the first pose, when the tree is sure to be whole.
+    bool posedStill_ = false;  ///< The last pose was written with every layer still, from the values below.
+    std::vector<LayerPlayer::Stillness> posedLayers_;
+    std::vector<float> posedParameters_;
 };
 
 }  // namespace driftline

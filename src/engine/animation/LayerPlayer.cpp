@@ -25,6 +25,10 @@ float LayerPlayer::Playback::FadeIn() const {
     return t * t * (3 - 2 * t);
 }
 
+float LayerPlayer::Playback::Phase() const {
+    return state->loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0f, 1.0f);
+}
+
 AnimatorStateInfo LayerPlayer::Playback::Info(Parameters parameters) const {
     return {state->fullPath.value, state->name, state->tag, normalizedTime,
             state->motion.Length(parameters) / state->speed};
@@ -94,12 +98,30 @@ void LayerPlayer::Sample(Parameters parameters, AnimationPose& pose) const {
     float unclaimed = weight;
     for (const Playback& playback : playing_ | std::views::reverse) {
         const float share = &playback == &playing_.front() ? unclaimed : unclaimed * playback.FadeIn();
-        const float time = playback.normalizedTime;
-        const float phase = playback.state->loop ? time - std::floor(time) : std::clamp(time, 0.0f, 1.0f);
-        playback.state->motion.Sample(parameters, phase, share, pose);
+        playback.state->motion.Sample(parameters, playback.Phase(), share, pose);
         unclaimed -= share;
     }
     pose.CommitLayer();
+}
+
+std::optional<LayerPlayer::Stillness> LayerPlayer::Still() const {
+    if (playing_.empty()) return Stillness{.weight = weight};
+    if (playing_.size() > 1) return std::nullopt;
+    const Playback& playback = playing_.front();
+    return Stillness{playback.state, playback.state->isConstant ? 0 : playback.Phase(), weight};
+}
+
+bool LayerPlayer::IsSettled(Parameters parameters) const {
+    if (playing_.empty()) return true;
+    if (playing_.size() > 1) return false;
+    const Playback& playback = playing_.front();
+    const AnimatorState& state = *playback.state;
+    const auto waits = [&](const AnimatorTransition& transition) {
+        return transition.exitTime && playback.normalizedTime < *transition.exitTime;
+    };
+    return state.events.empty() && (state.isConstant || (!state.loop && playback.normalizedTime >= 1)) &&
+           std::ranges::none_of(state.transitions, waits) && std::ranges::none_of(layer_->anyStateTransitions, waits) &&
+           !FindDueTransition(parameters);
 }
 
 AnimatorStateInfo LayerPlayer::CurrentState(Parameters parameters) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,19 @@ public:
     void Advance(Parameters parameters, float seconds, std::vector<const AnimationEvent*>& events);
     void Sample(Parameters parameters, AnimationPose& pose) const;
 
+    /// What its sample depends on while it plays a single state: the same stillness, the same sample.
+    struct Stillness {
+        const AnimatorState* state = nullptr;
+        float phase = 0;
+        float weight = 0;
+        bool operator==(const Stillness&) const = default;
+    };
+    /// None while it fades from one state to another.
+    std::optional<Stillness> Still() const;
+    /// Whether it plays one state for good unless a parameter changes: a state that gives the same pose from now on,
+    /// with no event to call, no transition due and none that waits for a moment of it.
+    bool IsSettled(Parameters parameters) const;
+
     bool IsInTransition() const { return playing_.size() > 1; }
     AnimatorStateInfo CurrentState(Parameters parameters) const;
     AnimatorStateInfo NextState(Parameters parameters) const;
@@ -41,6 +55,8 @@ private:
 
         /// Its weight against everything that was playing before it.
         float FadeIn() const;
+        /// Where in its motion it samples, from 0 to 1.
+        float Phase() const;
         AnimatorStateInfo Info(Parameters parameters) const;
     };
 

@@ -31,6 +31,11 @@ float Motion::Length(std::span<const float> parameters) const {
     return length;
 }
 
+bool Motion::IsConstant() const {
+    if (clip) return std::ranges::all_of(clip->groups, [](const TrackGroup& group) { return group.keys.size() == 1; });
+    return std::ranges::all_of(children, &Motion::IsConstant);
+}
+
 void Motion::Sample(std::span<const float> parameters, float phase, float weight, AnimationPose& pose) const {
     ForEachLeaf(*this, parameters, weight, [&](const Motion& leaf, float share) {
         pose.AddSample(*leaf.clip, leaf.slots, phase * leaf.clip->length, share);

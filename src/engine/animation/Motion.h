@@ -21,6 +21,8 @@ struct Motion {
 
     /// Seconds; the children of a blend run in step, over the weighted mean of their lengths.
     float Length(std::span<const float> parameters) const;
+    /// Whether every clip that it may play has one key a track, so that its pose is the same at every moment.
+    bool IsConstant() const;
     /// `phase` runs from 0 to 1 over the motion.
     void Sample(std::span<const float> parameters, float phase, float weight, AnimationPose& pose) const;
 };

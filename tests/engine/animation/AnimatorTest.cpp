@@ -84,5 +84,33 @@ TEST_F(AnimatorTest, OnlyUnscaledTimeRunsInAPauseAndDeactivatingResets) {
     EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
 }
 
+/// An animator whose pose can no longer change rests until it is next used; what it shows and tells must not differ.
+TEST_F(AnimatorTest, ASettledAnimatorKeepsItsTimeAndWakesToAChangeOrAnExitTime) {
+    constexpr std::string_view kBeacon = R"({"name": "Beacon", "Animator": {"controller": {
+        "parameters": {"Go": "trigger"},
+        "states": {
+            "Held": {"keys": {":position.y": 1}, "transitions": [{"to": "Rising", "when": "Go"}]},
+            "Rising": {"keys": {":position.y": [[0, 0], [1, 10]]}}}}}})";
+    SceneObject& watched = Build(kBeacon);
+    SceneObject& resting = Build(kBeacon);
+    SceneObject& waiting = Build(R"({"name": "Waiting", "Animator": {"controller": {"states": {
+        "Held": {"keys": {":position.y": 1}, "transitions": [{"to": "Rising", "exitTime": 3}]},
+        "Rising": {"keys": {":position.y": [[0, 0], [1, 10]]}}}}}})");
+
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames();
+        watched.GetComponent<Animator>()->CurrentState();
+    }
+    const AnimatorStateInfo asleep = resting.GetComponent<Animator>()->CurrentState();
+    EXPECT_EQ(asleep.normalizedTime, watched.GetComponent<Animator>()->CurrentState().normalizedTime);
+    EXPECT_EQ(resting.LocalPosition().y, 1);
+    EXPECT_TRUE(waiting.GetComponent<Animator>()->CurrentState().IsName("Rising"));
+
+    resting.GetComponent<Animator>()->SetTrigger("Go");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(resting.LocalPosition().y, 5, 0.2f);
+    EXPECT_EQ(watched.LocalPosition().y, 1);
+}
+
 }  // namespace
 }  // namespace driftline
