@@ -205,7 +205,6 @@ private:
     void GenerateCustomParticleSystems();
     void UpdateRibbon(const WaveAnimation::WaveEmmiter& emitter);
     void UpdateFoamTube(const WaveAnimation::WaveEmmiter& emitter);
-    Vector3 EmitterPoint(const WaveAnimation::WaveEmmiter& emitter, float seconds, float localZ) const;
 
     Renderer* SheetRenderer() const;
     void WriteTransmission();

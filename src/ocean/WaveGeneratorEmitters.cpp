@@ -14,6 +14,18 @@ constexpr int kRibbonQuads = 10;
 constexpr int kTubePoints = 100;
 constexpr float kLeastRibbonWidth = 0.001f;
 
+/// Where each of an emitter's curves was last read, for the times of one sweep along the wave, which come in order.
+struct EmitterSweep {
+    std::size_t x = 0, y = 0, rot = 0, scale = 0, intensity = 0;
+};
+
+/// On the wave's sheet, whose points are `pointSize` apart.
+Vector3 EmitterPoint(const WaveAnimation::WaveEmmiter& emitter, float seconds, float localZ, Vector3 pointSize,
+                     EmitterSweep& sweep) {
+    return {emitter.x.Evaluate(seconds, sweep.x) * pointSize.x, emitter.y.Evaluate(seconds, sweep.y) * pointSize.y,
+            localZ};
+}
+
 WaveGenerator::GeneratedEmitter CreateRibbon(const WaveAnimation::WaveEmmiter& emitter, SceneObject& parent) {
     SceneObject& object = SceneObject::Create(emitter.name, &parent);
     object.layer = Layer::FX;
@@ -66,30 +78,32 @@ void WaveGenerator::GenerateCustomParticleSystems() {
     for (BoundParticleSystemWater* group : groups) group->ForceRescale();
 }
 
-Vector3 WaveGenerator::EmitterPoint(const WaveAnimation::WaveEmmiter& emitter, float seconds, float localZ) const {
-    return {emitter.x.Evaluate(seconds) * pointSize.x, emitter.y.Evaluate(seconds) * pointSize.y, localZ};
-}
-
+// Rebuilt every frame in place: only its corners move, so its triangles are made once.
 void WaveGenerator::UpdateRibbon(const WaveAnimation::WaveEmmiter& emitter) {
     GeneratedEmitter& ribbon = (*generatedEmitters)[emitter.name];
     if (!ribbon.root) ribbon = CreateRibbon(emitter, meshFilter->Object());
     Mesh& strip = *ribbon.root->GetComponent<MeshFilter>()->mesh;
-    strip.Clear();
+    strip.vertices.resize(2 * (kRibbonQuads + 1));
+    strip.colors.resize(strip.vertices.size());
+    EmitterSweep sweep;
     float widths = 0;
     for (int i = 0; i <= kRibbonQuads; ++i) {
         const float z = Length() * (static_cast<float>(i) / kRibbonQuads - 0.5f);
         const float seconds = GetCurveT(Object().Position().z + z) * waveFinal_->totalTime;
-        const float angle = glm::radians(emitter.rot.Evaluate(seconds));
-        const float width = emitter.scale.Evaluate(seconds);
+        const float angle = glm::radians(emitter.rot.Evaluate(seconds, sweep.rot));
+        const float width = emitter.scale.Evaluate(seconds, sweep.scale);
         const Vector3 half = Vector3(std::cos(angle), std::sin(angle), 0) * width * gpuMeshEmitterSize;
-        const Vector3 center = EmitterPoint(emitter, seconds, z);
-        strip.vertices.insert(strip.vertices.end(), {center + half, center - half});
-        strip.colors.insert(strip.colors.end(), 2, Color{1, 1, 1, emitter.intensity.Evaluate(seconds)});
+        const Vector3 center = EmitterPoint(emitter, seconds, z, pointSize, sweep);
+        strip.vertices[2 * i] = center + half;
+        strip.vertices[2 * i + 1] = center - half;
+        strip.colors[2 * i] = strip.colors[2 * i + 1] = {1, 1, 1, emitter.intensity.Evaluate(seconds, sweep.intensity)};
         widths += width;
     }
-    for (int v = 0; v < 2 * kRibbonQuads; v += 2) {
-        strip.AddTriangle(v, v + 3, v + 2);
-        strip.AddTriangle(v, v + 1, v + 3);
+    if (strip.triangles.empty()) {
+        for (int v = 0; v < 2 * kRibbonQuads; v += 2) {
+            strip.AddTriangle(v, v + 3, v + 2);
+            strip.AddTriangle(v, v + 1, v + 3);
+        }
     }
     strip.Apply();
 
@@ -112,12 +126,14 @@ void WaveGenerator::UpdateFoamTube(const WaveAnimation::WaveEmmiter& emitter) {
     if (!tube) return;
     tube->referenceSpace = FoamCylinder::Space::AbsolutePoint;
     tube->points.resize(kTubePoints);
+    EmitterSweep sweep;
     for (int i = 0; i < kTubePoints; ++i) {
         const float fraction = static_cast<float>(i) / kTubePoints;
         const float z = Length() * (fraction - 0.5f);
         const float seconds = (isNew ? fraction : GetCurveT(Object().Position().z + z)) * waveFinal_->totalTime;
-        const float intensity = emitter.intensity.Evaluate(seconds);
-        tube->points[i] = {{}, EmitterPoint(emitter, seconds, z), {intensity, intensity, intensity, intensity}};
+        const float intensity = emitter.intensity.Evaluate(seconds, sweep.intensity);
+        const Vector3 point = EmitterPoint(emitter, seconds, z, pointSize, sweep);
+        tube->points[i] = {{}, point, {intensity, intensity, intensity, intensity}};
     }
     tube->GenerateGeometry();
 }

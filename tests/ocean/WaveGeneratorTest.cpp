@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
@@ -123,6 +124,23 @@ TEST_F(WaveGeneratorTest, AChangeOfShapeLeavesNoOldEmitter) {
     wave.SetWaveFinal(Assets::Load<WaveAnimation>("data/waves/slab"));
     RunFrames(1);
     EXPECT_FALSE(ribbon || tube);
+}
+
+// A ribbon is rewritten in place every frame; the particles are born on its triangles.
+TEST_F(WaveGeneratorTest, EveryRibbonSpansTheWaveWithTrianglesFrameAfterFrame) {
+    WaveGenerator& wave = PlayableWave();
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames(1);
+        for (const auto& [name, ribbon] : *wave.generatedEmitters) {
+            const Mesh& strip = *ribbon.root->GetComponent<MeshFilter>()->mesh;
+            ASSERT_FALSE(strip.vertices.empty());
+            std::vector<bool> used(strip.vertices.size());
+            for (const auto corner : strip.triangles) used.at(corner) = true;
+            EXPECT_EQ(std::ranges::count(used, false), 0) << name;
+            EXPECT_NEAR(strip.vertices.front().z, -wave.Length() / 2, 1e-3f) << name;
+            EXPECT_NEAR(strip.vertices.back().z, wave.Length() / 2, 1e-3f) << name;
+        }
+    }
 }
 
 TEST_F(WaveGeneratorTest, AWaveThatMovesOnOrGoesTakesWhatItBuiltForDrawingButLeavesTheShapesOwnArrays) {

@@ -9,6 +9,13 @@ float SlopeBetween(const Keyframe& a, const Keyframe& b) {
     return a.time == b.time ? 0 : (b.value - a.value) / (b.time - a.time);
 }
 
+/// At a time from `a`'s up to `b`'s.
+float Between(const Keyframe& a, const Keyframe& b, float time) {
+    const float span = b.time - a.time;
+    const float t = (time - a.time) / span, u = 1 - t;
+    return a.value + (b.value - a.value) * t * t * (3 - 2 * t) + span * t * u * (a.outSlope * u - b.inSlope * t);
+}
+
 }  // namespace
 
 KeyframeCurve KeyframeCurve::Linear(std::vector<Keyframe> keys) {
@@ -26,10 +33,20 @@ float KeyframeCurve::Evaluate(float time) const {
     if (time >= keys_.back().time) return keys_.back().value;
 
     const auto next = std::ranges::upper_bound(keys_, time, {}, &Keyframe::time);
-    const Keyframe &a = next[-1], &b = *next;
-    const float span = b.time - a.time;
-    const float t = (time - a.time) / span, u = 1 - t;
-    return a.value + (b.value - a.value) * t * t * (3 - 2 * t) + span * t * u * (a.outSlope * u - b.inSlope * t);
+    return Between(next[-1], *next, time);
+}
+
+float KeyframeCurve::Evaluate(float time, std::size_t& near) const {
+    if (keys_.empty()) return 0;
+    if (!(time > keys_.front().time)) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
+
+    // The first key after the time, as the search above finds it: the times of the keys rise strictly.
+    std::size_t next = std::clamp<std::size_t>(near, 1, keys_.size() - 1);
+    while (keys_[next].time <= time) ++next;
+    while (keys_[next - 1].time > time) --next;
+    near = next;
+    return Between(keys_[next - 1], keys_[next], time);
 }
 
 int KeyframeCurve::AddKey(Keyframe key) {

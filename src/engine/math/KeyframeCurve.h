@@ -19,6 +19,9 @@ public:
     static KeyframeCurve Linear(std::vector<Keyframe> keys);
 
     float Evaluate(float time) const;
+    /// The same, for times taken in order along a sweep: the search for the time's keys starts from where the last
+    /// one ended, which `near` keeps (0 to begin with).
+    float Evaluate(float time, std::size_t& near) const;
     /// Inserts in time order and returns the key's index, or -1 when a key has that time already.
     int AddKey(Keyframe key);
     /// The same, giving the key and its neighbours smooth slopes.
