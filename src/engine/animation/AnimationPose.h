@@ -16,6 +16,7 @@ public:
     explicit AnimationPose(std::span<const AnimatedProperty> properties = {});
 
     Vector4& operator[](std::size_t slot) { return slots_[slot].value; }
+    Vector4 operator[](std::size_t slot) const { return slots_[slot].value; }
 
     /// `slots` gives the place of each of the clip's tracks, in order.
     void AddSample(const AnimationClip& clip, std::span<const int> slots, float time, float weight);

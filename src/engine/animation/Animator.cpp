@@ -67,7 +67,10 @@ void Animator::Wake() const {
 }
 
 void Animator::Update(float seconds) {
-    if (asleep_ && speed == asleepSpeed_ && slept_.size() < kMostSleptFrames) return slept_.push_back(seconds);
+    if (asleep_ && speed == asleepSpeed_ && slept_.size() < kMostSleptFrames) {
+        slept_.push_back(seconds);
+        return playback_->WriteLastPose();
+    }
     if (!Playback()) return;
     const std::shared_ptr<AnimatorPlayback> playback = playback_;  // An event may rebind or destroy this animator.
     const bool tookTransition = speed != 0 && playback->TakeTransitions();

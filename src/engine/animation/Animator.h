@@ -69,7 +69,8 @@ private:
 
     /// Made on first use, as parameters may be set before the object is ever active.
     mutable std::shared_ptr<AnimatorPlayback> playback_;
-    /// While settled it only notes the length of each frame, for nothing in the scene changes until it is next used.
+    /// While settled it only notes the length of each frame and writes its pose again, for the pose cannot change until
+    /// it is next used.
     mutable bool asleep_ = false;
     mutable float asleepSpeed_ = 0;
     mutable std::vector<float> slept_;

@@ -37,7 +37,7 @@ bool AnimatorPlayback::TakeTransitions() {
 void AnimatorPlayback::Play(float seconds) {
     std::vector<const AnimationEvent*> events;
     for (LayerPlayer& layer : layers) layer.Advance(parameters, seconds, events);
-    if (!PoseStands()) WritePose();
+    PoseStands() ? WriteLastPose() : WritePose();
     for (const AnimationEvent* event : events) {
         if (!root_) return;
         if (SceneObject* target = root_->Find(event->target)) {
@@ -80,6 +80,10 @@ void AnimatorPlayback::WritePose() {
     }
     for (std::size_t slot = 0; slot < bindings_.size(); ++slot) pose_[slot] = bindings_[slot].RestValue();
     for (const LayerPlayer& layer : layers) layer.Sample(parameters, pose_);
+    for (std::size_t slot = 0; slot < bindings_.size(); ++slot) bindings_[slot].Write(pose_[slot]);
+}
+
+void AnimatorPlayback::WriteLastPose() const {
     for (std::size_t slot = 0; slot < bindings_.size(); ++slot) bindings_[slot].Write(pose_[slot]);
 }
 

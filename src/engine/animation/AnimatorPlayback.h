@@ -24,14 +24,16 @@ public:
     void Play(float seconds);
     /// Advances the layers' clocks alone, as Play would while settled.
     void Advance(float seconds);
-    /// Whether the pose in the scene stays as it is, and no transition comes due, until a parameter changes.
+    /// Whether the pose stays as last made, and no transition comes due, until a parameter changes.
     bool IsSettled() const;
+    /// Writes the pose last made again, over whatever else has changed those properties since.
+    void WriteLastPose() const;
     /// Gives every property the value that it had before it was first animated.
     void RestoreScene() const;
 
 private:
-    /// Notes what the pose depends on now. True when nothing that it depends on has changed since it was last written
-    /// with nothing in it moving, so that what was written then stands.
+    /// Notes what the pose depends on now. True when nothing that it depends on has changed since it was last made
+    /// with nothing in it moving, so that the pose made then is the pose now.
     bool PoseStands();
     void WritePose();
 
@@ -39,7 +41,7 @@ private:
     Ref<SceneObject> root_;
     AnimationPose pose_;
     std::vector<PropertyBinding> bindings_;  ///< Empty until the first pose, when the tree is sure to be whole.
-    bool posedStill_ = false;  ///< The last pose was written with every layer still, from the values below.
+    bool posedStill_ = false;  ///< The last pose was made with every layer still, from the values below.
     std::vector<LayerPlayer::Stillness> posedLayers_;
     std::vector<float> posedParameters_;
 };

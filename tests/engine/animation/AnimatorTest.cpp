@@ -103,8 +103,13 @@ TEST_F(AnimatorTest, ASettledAnimatorKeepsItsTimeAndWakesToAChangeOrAnExitTime) 
     }
     const AnimatorStateInfo asleep = resting.GetComponent<Animator>()->CurrentState();
     EXPECT_EQ(asleep.normalizedTime, watched.GetComponent<Animator>()->CurrentState().normalizedTime);
-    EXPECT_EQ(resting.LocalPosition().y, 1);
     EXPECT_TRUE(waiting.GetComponent<Animator>()->CurrentState().IsName("Rising"));
+    for (int frames : {1, 5}) {  // Just woken, then at rest again: what it animates is still its own.
+        RunFrames(frames);
+        resting.SetLocalPosition({0, 7, 0});
+        RunFrames(1);
+        EXPECT_EQ(resting.LocalPosition().y, 1);
+    }
 
     resting.GetComponent<Animator>()->SetTrigger("Go");
     RunSeconds(0.5f);
