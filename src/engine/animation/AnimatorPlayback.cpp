@@ -80,7 +80,7 @@ void AnimatorPlayback::WritePose() {
     }
     for (std::size_t slot = 0; slot < bindings_.size(); ++slot) pose_[slot] = bindings_[slot].RestValue();
     for (const LayerPlayer& layer : layers) layer.Sample(parameters, pose_);
-    for (std::size_t slot = 0; slot < bindings_.size(); ++slot) bindings_[slot].Write(pose_[slot]);
+    WriteLastPose();
 }
 
 void AnimatorPlayback::WriteLastPose() const {
