@@ -97,9 +97,12 @@ TEST_F(AnimatorTest, ASettledAnimatorKeepsItsTimeAndWakesToAChangeOrAnExitTime) 
         "Held": {"keys": {":position.y": 1}, "transitions": [{"to": "Rising", "exitTime": 3}]},
         "Rising": {"keys": {":position.y": [[0, 0], [1, 10]]}}}}}})");
 
-    for (int frame = 0; frame < 300; ++frame) {
+    for (int frame = 1; frame <= 300; ++frame) {
         RunFrames();
         watched.GetComponent<Animator>()->CurrentState();
+        if (frame == 210) {
+            EXPECT_NEAR(waiting.LocalPosition().y, 5, 0.2f);  // Half a second past its exit time.
+        }
     }
     const AnimatorStateInfo asleep = resting.GetComponent<Animator>()->CurrentState();
     EXPECT_EQ(asleep.normalizedTime, watched.GetComponent<Animator>()->CurrentState().normalizedTime);
