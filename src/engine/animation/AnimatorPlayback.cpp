@@ -35,8 +35,7 @@ bool AnimatorPlayback::TakeTransitions() {
 }
 
 void AnimatorPlayback::Play(float seconds) {
-    std::vector<const AnimationEvent*> events;
-    for (LayerPlayer& layer : layers) layer.Advance(parameters, seconds, events);
+    const std::vector<const AnimationEvent*> events = Advance(seconds);
     PoseStands() ? WriteLastPose() : WritePose();
     for (const AnimationEvent* event : events) {
         if (!root_) return;
@@ -48,9 +47,10 @@ void AnimatorPlayback::Play(float seconds) {
     }
 }
 
-void AnimatorPlayback::Advance(float seconds) {
-    std::vector<const AnimationEvent*> none;  // A settled layer has no events.
-    for (LayerPlayer& layer : layers) layer.Advance(parameters, seconds, none);
+std::vector<const AnimationEvent*> AnimatorPlayback::Advance(float seconds) {
+    std::vector<const AnimationEvent*> events;
+    for (LayerPlayer& layer : layers) layer.Advance(parameters, seconds, events);
+    return events;
 }
 
 bool AnimatorPlayback::IsSettled() const {

@@ -22,8 +22,8 @@ public:
     bool TakeTransitions();
     /// Advances, writes the pose into the scene, then calls the events that it passed.
     void Play(float seconds);
-    /// Advances the layers' clocks alone, as Play would while settled.
-    void Advance(float seconds);
+    /// Advances the layers' clocks alone and returns the events that they passed, none while settled.
+    std::vector<const AnimationEvent*> Advance(float seconds);
     /// Whether the pose stays as last made, and no transition comes due, until a parameter changes.
     bool IsSettled() const;
     /// Writes the pose last made again, over whatever else has changed those properties since.
