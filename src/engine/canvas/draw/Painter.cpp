@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/canvas/text/GlyphAtlas.h"
+#include "engine/canvas/text/Font.h"
 #include "engine/core/Service.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace driftline {
 namespace {
 
-/// How much a glyph's field changes across the whole atlas.
-constexpr float kFieldPerUv = GlyphAtlas::kSize / (2.0f * DistanceField::kSpreadTexels);
+/// How much a glyph's field changes across the whole atlas, along each of its sides.
+Vector2 FieldPerUv(const Texture& atlas) {
+    return Vector2(atlas.Width(), atlas.Height()) / (2.0f * DistanceField::kSpreadTexels);
+}
 
 class BrushMaterials : public EngineService {
 public:
@@ -84,7 +87,7 @@ void Painter::AddVertex(const Brush& brush, Vector2 point) {
     mesh_.uv2.push_back(halfSize);
     mesh_.normals.emplace_back(border.r, border.g, border.b);
     mesh_.tangents.push_back(brush.kind == BrushKind::Glyph
-                                 ? Vector4(brush.glyphEdge, brush.softness, kFieldPerUv, 0)
+                                 ? Vector4(brush.glyphEdge, brush.softness, FieldPerUv(*brush.texture))
                                  : Vector4(radius, brush.borderWidth, brush.softness, border.a));
 }
 

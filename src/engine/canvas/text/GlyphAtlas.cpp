@@ -16,7 +16,7 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Glyph& glyph) {
 
 Texture& GlyphAtlas::GetTexture() {
     if (!texture_) {
-        texture_ = std::make_shared<Texture>(kSize, kSize, TextureFormat::R8);
+        texture_ = std::make_shared<Texture>(kWidth, height_, TextureFormat::R8);
         texture_->wrap = TextureWrap::Clamp;
         // Glyphs are written a few at a time, so the whole atlas need not stay in main memory.
         texture_->readable = false;
@@ -24,20 +24,31 @@ Texture& GlyphAtlas::GetTexture() {
     return *texture_;
 }
 
+void GlyphAtlas::OnPhase(FramePhase phase) {
+    if (phase == FramePhase::Input) outgrown_.reset();
+}
+
 GlyphAtlas::Entry GlyphAtlas::Insert(const DistanceField& field) {
+    if (shelf_.x + field.width > kWidth) shelf_ = {0, shelf_.y + shelf_.height, 0};
+    if (shelf_.y + field.height > height_) StartOver();
     Texture& texture = GetTexture();
-    if (shelf_.x + field.width > kSize) shelf_ = {0, shelf_.y + shelf_.height, 0};
-    if (shelf_.y + field.height > kSize) {
-        std::ranges::fill(texture.EditBytes(), 0);
-        entries_.clear();
-        shelf_ = {};
-    }
     texture.Write({shelf_.x, shelf_.y, field.width, field.height, field.texels});
-    constexpr float kTexel = 1.0f / kSize;
-    const Rect uv{shelf_.x * kTexel, shelf_.y * kTexel, field.width * kTexel, field.height * kTexel};
+    const Vector2 texel = 1.0f / Vector2(kWidth, height_);
+    const Rect uv{shelf_.x * texel.x, shelf_.y * texel.y, field.width * texel.x, field.height * texel.y};
     shelf_.x += field.width + 1;
     shelf_.height = std::max(shelf_.height, field.height + 1);
     return {field.area, uv};
+}
+
+void GlyphAtlas::StartOver() {
+    if (height_ < kMostHeight) {
+        height_ = std::min(2 * height_, kMostHeight);
+        outgrown_ = std::move(texture_);
+    } else {
+        std::ranges::fill(GetTexture().EditBytes(), 0);
+    }
+    entries_.clear();
+    shelf_ = {};
 }
 
 }  // namespace driftline
