@@ -42,7 +42,7 @@ GlyphAtlas::Entry GlyphAtlas::Insert(const DistanceField& field) {
 
 void GlyphAtlas::StartOver() {
     if (height_ < kMostHeight) {
-        height_ = std::min(2 * height_, kMostHeight);
+        height_ = kMostHeight;
         outgrown_ = std::move(texture_);
     } else {
         std::ranges::fill(GetTexture().EditBytes(), 0);

@@ -14,7 +14,7 @@ class Texture;
 class GlyphAtlas : public EngineService {
 public:
     static constexpr int kWidth = 2048;
-    /// Every screen's text fits in half the rows, so the atlas starts there and doubles once if they fill.
+    /// Every screen's text fits in half the rows, so the atlas starts there and grows to its most once they fill.
     static constexpr int kFirstHeight = 1024;
     static constexpr int kMostHeight = 2048;
 
