@@ -21,8 +21,9 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    /// Runs one frame at the clock's present reading. A DataError comes out of it; other failures are logged.
-    void Frame();
+    /// Runs one frame at the clock's present reading. A DataError comes out of it; other failures are logged. Kept out
+    /// of line so that a profiler can count a frame's own work by this one function.
+    [[gnu::noinline]] void Frame();
     /// Gives every component its OnQuit. Destroying the engine without it is like pulling the plug.
     void Quit();
 };

@@ -42,7 +42,8 @@ bool MatchInLobby(Pilot& pilot) {
         if (matchedAt && pilot.Seconds() - *matchedAt > kSettleSeconds / 2 && !std::exchange(shotMatch, true)) {
             pilot.Shoot("lobby-match");
         }
-        return LobbyState(*lobby) == MultiplayerPanel::IDLE;
+        // Once matched, the lobby hides as the surfer runs to the water, and then starts the run itself.
+        return !matchedAt && LobbyState(*lobby) == MultiplayerPanel::IDLE;
     };
     pilot.RunUntil(isDecided, "a match", kSearchPatience);
     return Scenes::CurrentName() == "GameplayScene";
