@@ -75,12 +75,9 @@ Report RideFromMenus(Pilot& pilot, const RideOptions& options) {
     pilot.beforeFrame = [&rider] { rider.Play(); };
     const double start = pilot.Seconds();
     const double patience = kHeatsPerStage * hub.GetSurfSpotData()->heatTime * kPatiencePerHeatSecond + kSlackSeconds;
+    // Without an opponent a multiplayer stage is ridden alone.
     const bool matched = options.mode == GameMode::MULTIPLAYER && MatchInLobby(pilot);
-    if (!matched) {
-        // The game starts no versus ride without an opponent, so a multiplayer stage that finds none is ridden alone.
-        if (hub.gameMode == GameMode::MULTIPLAYER) hub.gameMode = GameMode::QUICK_SURF;
-        pilot.LoadScene("GameplayScene");
-    }
+    if (!matched) pilot.LoadScene("GameplayScene");
 
     Hand hand(pilot);
     StageResult result;
