@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/Log.h"
+#include "engine/core/Worker.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/RegisterComponent.h"
 
@@ -11,8 +12,33 @@ namespace driftline {
 
 REGISTER_COMPONENT(FoamCylinder, GenerateGeometry)
 
+FoamCylinder::~FoamCylinder() {
+    if (building_.valid()) building_.wait();
+}
+
 void FoamCylinder::GenerateGeometry() {
+    Settle();
+    PrepareMesh();
     if (meshType == MeshType::PointSequence) GenerateGeometryPointSequence();
+}
+
+void FoamCylinder::GenerateGeometryOn(Worker& worker) {
+    Settle();
+    PrepareMesh();
+    if (meshType == MeshType::PointSequence) building_ = worker.Run([this] { GenerateGeometryPointSequence(); });
+}
+
+void FoamCylinder::Settle() {
+    if (building_.valid()) building_.get();
+}
+
+void FoamCylinder::PrepareMesh() {
+    if (!mesh_) {
+        mesh_ = std::make_shared<Mesh>();
+        mesh_->name = "Cylinder";
+        mesh_->dynamic = true;
+    }
+    if (auto* filter = GetComponent<MeshFilter>()) filter->mesh = mesh_;
 }
 
 Vector3 FoamCylinder::GetPosition(int index) const {
@@ -25,11 +51,6 @@ Vector3 FoamCylinder::GetPosition(int index) const {
 // The wave calls this every frame, so one mesh is rebuilt in place: its lists keep their size, and are only
 // overwritten, and its triangles and texture coordinates are made again only when their layout changes.
 void FoamCylinder::GenerateGeometryPointSequence() {
-    if (!mesh_) {
-        mesh_ = std::make_shared<Mesh>();
-        mesh_->name = "Cylinder";
-        mesh_->dynamic = true;
-    }
     const int segments = static_cast<int>(points.size()) - (loop ? 0 : 1);
     const Layout layout{segments, radialDivisions, heightDivisions, capStart, capEnd};
     keepsLayout_ = layout == layout_ && !mesh_->triangles.empty();
@@ -50,7 +71,6 @@ void FoamCylinder::GenerateGeometryPointSequence() {
         layout_ = {};
     }
     mesh_->Apply();
-    if (auto* filter = GetComponent<MeshFilter>()) filter->mesh = mesh_;
 }
 
 void FoamCylinder::MeasureHeadings(int segments) {
