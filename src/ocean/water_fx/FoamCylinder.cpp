@@ -23,6 +23,8 @@ void FoamCylinder::GenerateGeometry() {
 }
 
 void FoamCylinder::GenerateGeometryOn(Worker& worker) {
+    // Points held by objects are read on the frame's thread, which owns their transforms.
+    if (referenceSpace != Space::AbsolutePoint) return GenerateGeometry();
     Settle();
     PrepareMesh();
     if (meshType == MeshType::PointSequence) building_ = worker.Run([this] { GenerateGeometryPointSequence(); });

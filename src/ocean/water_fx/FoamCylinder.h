@@ -45,8 +45,8 @@ public:
 
     /// Builds the tube into the object's MeshFilter. Until then, changes to the fields have no effect.
     void GenerateGeometry();
-    /// The same on `worker`, while the frame goes on. The tube is finished by this frame's late step, and until then
-    /// neither it nor the fields may be touched.
+    /// The same on `worker`, while the frame goes on, for a tube of stored points. The tube is finished by this
+    /// frame's late step, and until then neither it nor the fields may be touched.
     void GenerateGeometryOn(Worker& worker);
     void OnLateFrame() override { Settle(); }
     Vector3 GetPosition(int index) const;
