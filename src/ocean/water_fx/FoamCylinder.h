@@ -39,9 +39,7 @@ public:
     std::vector<Point> points;
     bool loop = false;
 
-    FoamCylinder() = default;
-    FoamCylinder(const FoamCylinder&) = delete;
-    ~FoamCylinder() override;
+    ~FoamCylinder() override;  ///< Waits for a build on another thread.
 
     /// Builds the tube into the object's MeshFilter. Until then, changes to the fields have no effect.
     void GenerateGeometry();
