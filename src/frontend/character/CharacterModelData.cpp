@@ -49,7 +49,7 @@ void CharacterModelData::BuildModelReferences() {
     surferModel->root.ForEach([this](const ModelNode& node) {
         if (node.IsSkinned()) {
             AddModel(node);
-        } else if (node.mesh && ByWord<bool>(node.name, {{"board", true}})) {
+        } else if (node.HasMesh() && ByWord<bool>(node.name, {{"board", true}})) {
             AddBoard(node);
         }
     });

@@ -70,7 +70,7 @@ SkinnedMeshRenderer& CharacterVisuals::CreateModel(const ModelNode& node) {
     SceneObject& object = SceneObject::Create(node.name, holder);
     object.layer = Layer::Actors;
     auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
-    renderer.mesh = node.mesh;
+    renderer.mesh = node.LoadMesh();
     renderer.localBounds.size = Vector3(2 * kBodyReach);
     renderer.rootBone = findBone(node.rootBoneName);
     if (!renderer.rootBone) Log::Error("Rootbone Missing while creating model");

@@ -67,6 +67,27 @@ TEST_F(ModelTest, AMeshNamesItsCoarserStandInWhichSharesItsBindPoses) {
     EXPECT_EQ(mesh->bindPoses.size(), 1u);
 }
 
+TEST_F(ModelTest, AMeshIsReadAgainOnlyOnceNothingHoldsIt) {
+    WriteAsset("models/worn.glb", TinySurferModel(R"({"coarser": {"mesh": "Scrap_far", "below": 0.4}})"));
+    const AssetRef<ModelFile> model = Assets::Load<ModelFile>("models/worn.glb");
+    const ModelNode& hair = *model->root.Find("male_hair_1");
+    const std::weak_ptr<Mesh> unworn = hair.LoadMesh();
+    EXPECT_TRUE(unworn.expired());
+
+    AssetRef<Mesh> worn = hair.LoadMesh();
+    EXPECT_EQ(worn, model->root.Find("male_shorts_1")->LoadMesh());
+    EXPECT_EQ(worn->vertices[0], Vector3(-1, 0, 0));
+    ASSERT_TRUE(worn->coarser);
+    EXPECT_EQ(worn->bindPoses.size(), 1u);
+    EXPECT_EQ(worn->coarser->bindPoses, worn->bindPoses);
+
+    // A file cut short after loading is refused when a mesh is next read from it, not while one is held.
+    WriteAsset("models/worn.glb", TinySurferModel().substr(0, 200));
+    EXPECT_EQ(hair.LoadMesh(), worn);
+    worn.reset();
+    EXPECT_THROW(hair.LoadMesh(), DataError);
+}
+
 TEST_F(ModelTest, CoarserStandInsThatCantServeAreRefused) {
     int file = 0;
     for (const char* link : {R"({"mesh": "Nothing", "below": 0.4})", R"({"mesh": "Scrap_far"})",

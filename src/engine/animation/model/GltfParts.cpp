@@ -142,28 +142,36 @@ AssetRef<Mesh> ImportMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& sou
     return mesh;
 }
 
+std::optional<CoarserLink> FindCoarser(const tinygltf::Model& gltf, int mesh) {
+    const tinygltf::Mesh& source = gltf.meshes.at(mesh);
+    if (!source.extras.Has("coarser")) return std::nullopt;
+    const tinygltf::Value& link = source.extras.Get("coarser");
+    const tinygltf::Value none;
+    const tinygltf::Value& name = link.IsObject() ? link.Get("mesh") : none;
+    const tinygltf::Value& below = link.IsObject() ? link.Get("below") : none;
+    // A stand-in with one of its own could lead back here, and the meshes would hold each other for ever.
+    const auto stand = std::ranges::find_if(gltf.meshes, [&](const tinygltf::Mesh& other) {
+        return name.IsString() && other.name == name.Get<std::string>() && !other.extras.Has("coarser");
+    });
+    if (stand == gltf.meshes.end() || !below.IsNumber() || !(below.GetNumberAsDouble() > 0)) {
+        throw std::runtime_error("the mesh \"" + source.name + "\" names no coarser mesh that it can use");
+    }
+    return CoarserLink{static_cast<int>(stand - gltf.meshes.begin()), static_cast<float>(below.GetNumberAsDouble())};
+}
+
+void LinkCoarser(Mesh& mesh, AssetRef<Mesh> coarser, float below) {
+    if (coarser->SubMeshCount() != mesh.SubMeshCount()) {
+        throw std::runtime_error("the coarser mesh of \"" + mesh.name + "\" has other parts");
+    }
+    mesh.coarser = std::move(coarser);
+    mesh.coarserBelow = below;
+}
+
 void LinkCoarserMeshes(const tinygltf::Model& gltf, const std::vector<AssetRef<Mesh>>& meshes) {
     for (std::size_t i = 0; i < meshes.size(); ++i) {
-        const tinygltf::Value& extras = gltf.meshes.at(i).extras;
-        if (!extras.Has("coarser")) continue;
-        Mesh& mesh = *meshes[i];
-        const tinygltf::Value& link = extras.Get("coarser");
-        const tinygltf::Value none;
-        const tinygltf::Value& name = link.IsObject() ? link.Get("mesh") : none;
-        const tinygltf::Value& below = link.IsObject() ? link.Get("below") : none;
-        // A stand-in with one of its own could lead back here, and the meshes would hold each other for ever.
-        const auto stand = std::ranges::find_if(gltf.meshes, [&](const tinygltf::Mesh& other) {
-            return name.IsString() && other.name == name.Get<std::string>() && !other.extras.Has("coarser");
-        });
-        if (stand == gltf.meshes.end() || !below.IsNumber() || !(below.GetNumberAsDouble() > 0)) {
-            throw std::runtime_error("the mesh \"" + mesh.name + "\" names no coarser mesh that it can use");
+        if (const std::optional<CoarserLink> link = FindCoarser(gltf, static_cast<int>(i))) {
+            LinkCoarser(*meshes[i], meshes.at(link->mesh), link->below);
         }
-        const AssetRef<Mesh>& coarser = meshes[stand - gltf.meshes.begin()];
-        if (coarser->SubMeshCount() != mesh.SubMeshCount()) {
-            throw std::runtime_error("the coarser mesh of \"" + mesh.name + "\" has other parts");
-        }
-        mesh.coarser = coarser;
-        mesh.coarserBelow = static_cast<float>(below.GetNumberAsDouble());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -24,7 +25,16 @@ class Mesh;
 AssetRef<Mesh> ImportMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& source);
 /// A copy of the material asset that "material" in its extras names, or else a "Standard" one with its values.
 AssetRef<Material> ImportMaterial(const tinygltf::Model& gltf, const tinygltf::Material& source);
-/// Gives each of `meshes`, imported in the file's order, the lighter stand-in that "coarser" in its extras names.
+/// The lighter stand-in that "coarser" in a mesh's extras names, and the share of the view's height below which it is
+/// drawn.
+struct CoarserLink {
+    int mesh;
+    float below;
+};
+/// None when the mesh names none.
+std::optional<CoarserLink> FindCoarser(const tinygltf::Model& gltf, int mesh);
+void LinkCoarser(Mesh& mesh, AssetRef<Mesh> coarser, float below);
+/// Gives each of `meshes`, imported in the file's order, the stand-in that it names.
 void LinkCoarserMeshes(const tinygltf::Model& gltf, const std::vector<AssetRef<Mesh>>& meshes);
 std::shared_ptr<AnimationClip> ImportClip(const tinygltf::Model& gltf, const tinygltf::Animation& source);
 

@@ -2,6 +2,8 @@
 
 #include <tiny_gltf.h>
 
+#include <cstring>
+
 #include "engine/animation/model/GltfAccessor.h"
 #include "engine/animation/model/GltfParts.h"
 #include "engine/assets/Assets.h"
@@ -39,11 +41,25 @@ Vector4 ToVector(const std::vector<double>& numbers, Vector4 value) {
     return value;
 }
 
+/// Where the binary chunk's bytes start, after the file's header, its text chunk and the binary chunk's own header.
+std::size_t BinaryStart(const std::string& bytes) {
+    constexpr std::size_t kFileHeader = 12, kChunkHeader = 8;
+    std::uint32_t textLength = 0;
+    if (bytes.size() >= kFileHeader + 4) std::memcpy(&textLength, bytes.data() + kFileHeader, sizeof textLength);
+    return kFileHeader + kChunkHeader + textLength + kChunkHeader;
+}
+
+/// Every mesh is made once here, so that a damaged one is refused with its file, then let go until a node is shown.
+void CheckMeshes(const tinygltf::Model& gltf) {
+    std::vector<AssetRef<Mesh>> meshes;
+    for (const tinygltf::Mesh& mesh : gltf.meshes) meshes.push_back(ImportMesh(gltf, mesh));
+    LinkCoarserMeshes(gltf, meshes);
+}
+
 class NodeImporter {
 public:
-    explicit NodeImporter(const tinygltf::Model& gltf) : gltf_(gltf) {
-        for (const tinygltf::Mesh& mesh : gltf.meshes) meshes_.push_back(ImportMesh(gltf, mesh));
-        LinkCoarserMeshes(gltf, meshes_);
+    NodeImporter(const tinygltf::Model& gltf, std::shared_ptr<ModelMeshes> meshes)
+        : gltf_(gltf), meshes_(std::move(meshes)) {
         for (const tinygltf::Material& material : gltf.materials) materials_.push_back(ImportMaterial(gltf, material));
     }
 
@@ -70,7 +86,8 @@ private:
     }
 
     void AttachMesh(int mesh, ModelNode& node) const {
-        node.mesh = meshes_.at(mesh);
+        node.meshes = meshes_;
+        node.meshIndex = mesh;
         for (const tinygltf::Primitive& primitive : gltf_.meshes[mesh].primitives) {
             node.materials.push_back(primitive.material < 0 ? ImportMaterial(gltf_, {})
                                                             : materials_.at(primitive.material));
@@ -82,17 +99,17 @@ private:
         node.rootBoneName = gltf_.nodes.at(skin.skeleton >= 0 ? skin.skeleton : skin.joints.at(0)).name;
         const std::vector<Vector4> columns = ReadAccessor(gltf_, skin.inverseBindMatrices);
         const Matrix4 mirror = ComposeMatrix({}, {}, Vector3(kMirrorVector));
-        node.mesh->bindPoses.clear();
+        std::vector<Matrix4> poses;
         for (std::size_t i = 0; i < skin.joints.size(); ++i) {
             const Vector4* column = &columns.at(4 * i + 3) - 3;
-            node.mesh->bindPoses.push_back(mirror * Matrix4(column[0], column[1], column[2], column[3]) * mirror);
+            poses.push_back(mirror * Matrix4(column[0], column[1], column[2], column[3]) * mirror);
             node.boneNames.push_back(gltf_.nodes.at(skin.joints[i]).name);
         }
-        if (node.mesh->coarser) node.mesh->coarser->bindPoses = node.mesh->bindPoses;
+        meshes_->SetBindPoses(node.meshIndex, poses);
     }
 
     const tinygltf::Model& gltf_;
-    std::vector<AssetRef<Mesh>> meshes_;
+    std::shared_ptr<ModelMeshes> meshes_;
     std::vector<AssetRef<Material>> materials_;
 };
 
@@ -102,8 +119,11 @@ AssetRef<ModelFile> ModelFile::Load(const std::string& file) {
     const std::string bytes = Assets::ReadFile(file);
     try {
         const tinygltf::Model gltf = Parse(bytes);
+        CheckMeshes(gltf);
+        auto meshes = std::make_shared<ModelMeshes>(Assets::Locate(file), BinaryStart(bytes), gltf);
         auto model = std::make_shared<ModelFile>();
-        model->root.children = NodeImporter(gltf).ImportAll(gltf.scenes.at(std::max(gltf.defaultScene, 0)).nodes);
+        const std::vector<int>& nodes = gltf.scenes.at(std::max(gltf.defaultScene, 0)).nodes;
+        model->root.children = NodeImporter(gltf, std::move(meshes)).ImportAll(nodes);
         for (const tinygltf::Animation& clip : gltf.animations) model->clips[clip.name] = ImportClip(gltf, clip);
         return model;
     } catch (const std::exception& error) {
@@ -112,11 +132,11 @@ AssetRef<ModelFile> ModelFile::Load(const std::string& file) {
 }
 
 AssetRef<Mesh> ModelFile::FindMesh(std::string_view meshName) const {
-    AssetRef<Mesh> found;
+    const ModelNode* found = nullptr;
     root.ForEach([&](const ModelNode& node) {
-        if (node.mesh && node.mesh->name == meshName) found = node.mesh;
+        if (node.HasMesh() && node.meshes->NameOf(node.meshIndex) == meshName) found = &node;
     });
-    return found;
+    return found ? found->LoadMesh() : nullptr;
 }
 
 const ModelNode* ModelNode::Find(std::string_view wanted) const {
@@ -133,8 +153,8 @@ SceneObject& ModelNode::Instantiate(SceneObject& parent) const {
     object.SetLocalPosition(position);
     object.SetLocalRotation(rotation);
     object.SetLocalScale(scale);
-    if (mesh) {
-        object.AddComponent<MeshFilter>().mesh = mesh;
+    if (HasMesh()) {
+        object.AddComponent<MeshFilter>().mesh = LoadMesh();
         object.AddComponent<MeshRenderer>().materials = materials;
     }
     for (const ModelNode& child : children) child.Instantiate(object);

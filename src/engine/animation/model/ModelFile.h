@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/model/ModelMeshes.h"
 #include "engine/assets/Asset.h"
 #include "engine/math/Quaternion.h"
 
@@ -19,13 +20,17 @@ struct ModelNode {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale{1};
-    AssetRef<Mesh> mesh;
+    std::shared_ptr<ModelMeshes> meshes;  ///< The file's, which hold the node's mesh.
+    int meshIndex = -1;
     std::vector<AssetRef<Material>> materials;  ///< One for each sub-mesh.
     std::vector<std::string> boneNames;         ///< Of a skinned mesh, in the order of its bind poses.
     std::string rootBoneName;
     std::vector<ModelNode> children;
 
     bool IsSkinned() const { return !boneNames.empty(); }
+    bool HasMesh() const { return meshIndex >= 0; }
+    /// Read from the file again when nothing holds it. Null for a node without one.
+    AssetRef<Mesh> LoadMesh() const { return HasMesh() ? meshes->Get(meshIndex) : nullptr; }
     /// This node and then its descendants, depth first.
     void ForEach(const auto& visit) const {
         visit(*this);
