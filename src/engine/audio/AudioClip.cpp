@@ -8,10 +8,25 @@
 
 namespace driftline {
 
+namespace {
+
+stb_vorbis* Open(const AudioClip& clip, int& error) {
+    if (!clip.file.empty()) return stb_vorbis_open_filename(clip.file.c_str(), &error, nullptr);
+    return stb_vorbis_open_memory(AsBytes(clip.encoded).data(), static_cast<int>(clip.encoded.size()), &error, nullptr);
+}
+
+}  // namespace
+
 AssetRef<AudioClip> AudioClip::Load(const std::string& file) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = file;
-    clip->encoded = Assets::ReadFile(file);
+    const std::filesystem::path path = Assets::Locate(file);
+    std::error_code unknown;
+    if (std::filesystem::file_size(path, unknown) >= kReadAsPlayedBytes && !unknown) {
+        clip->file = path;
+    } else {
+        clip->encoded = Assets::ReadFile(file);
+    }
 
     const ClipDecoder decoder(*clip);
     const stb_vorbis_info info = stb_vorbis_get_info(decoder.vorbis_.get());
@@ -21,11 +36,10 @@ AssetRef<AudioClip> AudioClip::Load(const std::string& file) {
     return clip;
 }
 
-ClipDecoder::ClipDecoder(const AudioClip& clip)
-    : vorbis_(
-          stb_vorbis_open_memory(AsBytes(clip.encoded).data(), static_cast<int>(clip.encoded.size()), nullptr, nullptr),
-          stb_vorbis_close),
-      channels_(clip.channels) {
+ClipDecoder::ClipDecoder(const AudioClip& clip) : vorbis_(nullptr, stb_vorbis_close), channels_(clip.channels) {
+    int error = VORBIS__no_error;
+    vorbis_.reset(Open(clip, error));
+    if (error == VORBIS_file_open_failure) throw DataError(clip.name + " can't be read");
     if (!vorbis_) throw DataError(clip.name + " is not an Ogg Vorbis file");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 
 #include "engine/assets/Asset.h"
@@ -9,12 +10,17 @@ struct stb_vorbis;
 
 namespace driftline {
 
-/// An Ogg Vorbis file. It stays compressed in memory and is decoded while it plays.
+/// An Ogg Vorbis file, decoded while it plays. A short one stays in memory; a long one, such as a tune or a bed of
+/// surf, is read from its file as it plays, each voice reading its own way through it.
 class AudioClip : public Asset {
 public:
+    /// Files from this size on are read as they play.
+    static constexpr std::uintmax_t kReadAsPlayedBytes = 64 * 1024;
+
     static AssetRef<AudioClip> Load(const std::string& file);
 
-    std::string encoded;
+    std::string encoded;         ///< A short clip's whole file.
+    std::filesystem::path file;  ///< A long clip's, which it is read from.
     int channels = 0;
     int sampleRate = 0;
     float seconds = 0;
@@ -23,7 +29,7 @@ public:
 /// A reading position in a clip, which must outlive it.
 class ClipDecoder {
 public:
-    /// Throws a DataError when the clip isn't Ogg Vorbis.
+    /// Throws a DataError when the clip isn't Ogg Vorbis, or its file can't be read.
     explicit ClipDecoder(const AudioClip& clip);
 
     /// Fills `samples`, channels interleaved, and returns how many there were. Fewer than asked means the end.

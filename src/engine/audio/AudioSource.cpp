@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/assets/DataNode.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace driftline {
@@ -22,7 +24,13 @@ void AudioSource::OnLateFrame() {
         if (!voice_->Update(CurrentSettings())) Stop();
     } else if (Service<AudioOutput>().IsOpen()) {
         // Not in Play, whose caller may still be setting the volume and the position.
-        voice_.emplace(clip, CurrentSettings());
+        try {
+            voice_.emplace(clip, CurrentSettings());
+        } catch (const DataError& error) {
+            // A long clip is read as it plays, and its file may have gone since it was loaded.
+            Log::Error("{}", error.what());
+            Stop();
+        }
     } else if (!loop) {
         silentSecondsLeft_ -= Time::UnscaledDelta() * pitch;
         playing_ = silentSecondsLeft_ > 0;
