@@ -42,6 +42,7 @@ private:
 ModelMeshes::ModelMeshes(std::filesystem::path file, std::size_t binaryStart, const tinygltf::Model& gltf)
     : file_(std::move(file)),
       binaryStart_(binaryStart),
+      binaryLength_(gltf.buffers.empty() ? 0 : gltf.buffers.front().data.size()),
       layout_(std::make_unique<tinygltf::Model>()),
       made_(gltf.meshes.size()),
       bindPoses_(gltf.meshes.size()) {
@@ -101,7 +102,9 @@ tinygltf::Model ModelMeshes::ReadPart(const std::vector<int>& meshes) const {
     std::ifstream in(file_, std::ios::binary);
     std::vector<unsigned char>& bytes = part.buffers.emplace_back().data;
     for (tinygltf::BufferView& view : part.bufferViews) {
-        if (view.buffer != 0) throw DataError(file_.string() + ": a mesh reads a buffer outside the file");
+        if (view.buffer != 0 || view.byteOffset + view.byteLength > binaryLength_) {
+            throw DataError(file_.string() + ": a mesh reads past the file's buffer");
+        }
         const std::size_t start = bytes.size();
         bytes.resize(start + view.byteLength);
         in.seekg(static_cast<std::streamoff>(binaryStart_ + view.byteOffset));

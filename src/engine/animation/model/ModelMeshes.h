@@ -38,6 +38,7 @@ private:
 
     std::filesystem::path file_;
     std::size_t binaryStart_;
+    std::size_t binaryLength_;
     std::unique_ptr<tinygltf::Model> layout_;
     std::vector<std::weak_ptr<Mesh>> made_;
     std::vector<std::vector<Matrix4>> bindPoses_;
