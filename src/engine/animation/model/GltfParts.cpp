@@ -159,20 +159,14 @@ std::optional<CoarserLink> FindCoarser(const tinygltf::Model& gltf, int mesh) {
     return CoarserLink{static_cast<int>(stand - gltf.meshes.begin()), static_cast<float>(below.GetNumberAsDouble())};
 }
 
-void LinkCoarser(Mesh& mesh, AssetRef<Mesh> coarser, float below) {
-    if (coarser->SubMeshCount() != mesh.SubMeshCount()) {
-        throw std::runtime_error("the coarser mesh of \"" + mesh.name + "\" has other parts");
-    }
-    mesh.coarser = std::move(coarser);
-    mesh.coarserBelow = below;
+void CheckCoarserParts(const std::string& meshName, int parts, int coarserParts) {
+    if (coarserParts != parts) throw std::runtime_error("the coarser mesh of \"" + meshName + "\" has other parts");
 }
 
-void LinkCoarserMeshes(const tinygltf::Model& gltf, const std::vector<AssetRef<Mesh>>& meshes) {
-    for (std::size_t i = 0; i < meshes.size(); ++i) {
-        if (const std::optional<CoarserLink> link = FindCoarser(gltf, static_cast<int>(i))) {
-            LinkCoarser(*meshes[i], meshes.at(link->mesh), link->below);
-        }
-    }
+void LinkCoarser(Mesh& mesh, AssetRef<Mesh> coarser, float below) {
+    CheckCoarserParts(mesh.name, mesh.SubMeshCount(), coarser->SubMeshCount());
+    mesh.coarser = std::move(coarser);
+    mesh.coarserBelow = below;
 }
 
 AssetRef<Material> ImportMaterial(const tinygltf::Model& gltf, const tinygltf::Material& source) {

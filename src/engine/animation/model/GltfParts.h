@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -33,9 +34,9 @@ struct CoarserLink {
 };
 /// None when the mesh names none.
 std::optional<CoarserLink> FindCoarser(const tinygltf::Model& gltf, int mesh);
+/// A stand-in must have as many parts as its mesh, each drawn with the same material.
+void CheckCoarserParts(const std::string& meshName, int parts, int coarserParts);
 void LinkCoarser(Mesh& mesh, AssetRef<Mesh> coarser, float below);
-/// Gives each of `meshes`, imported in the file's order, the stand-in that it names.
-void LinkCoarserMeshes(const tinygltf::Model& gltf, const std::vector<AssetRef<Mesh>>& meshes);
 std::shared_ptr<AnimationClip> ImportClip(const tinygltf::Model& gltf, const tinygltf::Animation& source);
 
 }  // namespace driftline

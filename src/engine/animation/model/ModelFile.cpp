@@ -49,11 +49,16 @@ std::size_t BinaryStart(const std::string& bytes) {
     return kFileHeader + kChunkHeader + textLength + kChunkHeader;
 }
 
-/// Every mesh is made once here, so that a damaged one is refused with its file, then let go until a node is shown.
+/// Every mesh is made once here, one at a time, so that a damaged one, or a stand-in that can't serve, is refused with
+/// its file. None is kept: a node's mesh is read again when it is shown.
 void CheckMeshes(const tinygltf::Model& gltf) {
-    std::vector<AssetRef<Mesh>> meshes;
-    for (const tinygltf::Mesh& mesh : gltf.meshes) meshes.push_back(ImportMesh(gltf, mesh));
-    LinkCoarserMeshes(gltf, meshes);
+    std::vector<int> parts;
+    for (const tinygltf::Mesh& mesh : gltf.meshes) parts.push_back(ImportMesh(gltf, mesh)->SubMeshCount());
+    for (std::size_t mesh = 0; mesh < parts.size(); ++mesh) {
+        if (const std::optional<CoarserLink> link = FindCoarser(gltf, static_cast<int>(mesh))) {
+            CheckCoarserParts(gltf.meshes[mesh].name, parts[mesh], parts.at(link->mesh));
+        }
+    }
 }
 
 class NodeImporter {
