@@ -109,13 +109,15 @@ Report Bench(Pilot& pilot, const RideOptions& ride, const BenchOptions& options)
     FrameTimes run;
     double menuMs = 0, runLoadMs = 0;
     pilot.afterFrame = [&] {
-        if (menuMs == 0 && Scenes::CurrentName() == "MenuScene") {
+        // Every frame outside the run is drawn, as a window would: what the menus draw is what they keep.
+        if (!GameplayManager::Instance()) {
             pilot.Render();
-            menuMs = MillisecondsSince(launch);
+            if (menuMs == 0 && Scenes::CurrentName() == "MenuScene") menuMs = MillisecondsSince(launch);
+            return;
         }
         const size_t wanted = static_cast<size_t>(options.seconds * Time::TargetFrameRate());
         // The warm-up is drawn too, so that what is drawn first is not charged to the heat.
-        if (!GameplayManager::Instance() || run.frame.size() >= wanted) return;
+        if (run.frame.size() >= wanted) return;
         if (HeatIsUnderWay()) {
             if (runLoadMs == 0) runLoadMs = pilot.lastLoadSeconds * 1000;
             run.Take(pilot);
