@@ -27,7 +27,7 @@ Vector2 Input::Wheel() {
     return State().current_.wheel;
 }
 
-Vector2 Input::PointerPosition() {
+std::optional<Vector2> Input::PointerPosition() {
     return State().pointer_;
 }
 
@@ -62,6 +62,10 @@ void Input::TurnWheel(Vector2 notches) {
 
 void Input::MovePointer(Vector2 position) {
     State().pointer_ = position;
+}
+
+void Input::HidePointer() {
+    State().pointer_.reset();
 }
 
 bool Input::IsEditingText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,8 @@ public:
     static const std::string& TypedText();
     /// Notches; positive y is away from the player.
     static Vector2 Wheel();
-    /// Where the mouse was last seen.
-    static Vector2 PointerPosition();
+    /// Where the mouse is, while it is over the window. A touch screen has none.
+    static std::optional<Vector2> PointerPosition();
 
     static void PressFinger(int fingerId, Vector2 position);
     /// Does nothing for a finger that isn't down.
@@ -46,6 +47,8 @@ public:
     static void TypeText(std::string_view text);
     static void TurnWheel(Vector2 notches);
     static void MovePointer(Vector2 position);
+    /// The mouse has left the window.
+    static void HidePointer();
 
     /// Set while a text field has the keyboard.
     static bool IsEditingText();
@@ -73,7 +76,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     Keyboard current_, pending_;
-    Vector2 pointer_;
+    std::optional<Vector2> pointer_;
     bool editingText_ = false;
 };
 

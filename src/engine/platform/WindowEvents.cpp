@@ -96,6 +96,7 @@ bool Window::PumpEvents() {
             case SDL_TEXTINPUT: Input::TypeText(event.text.text); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::CancelAllFingers();
+                if (event.window.event == SDL_WINDOWEVENT_LEAVE) Input::HidePointer();
                 break;
         }
     }

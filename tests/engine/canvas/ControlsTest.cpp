@@ -48,6 +48,24 @@ TEST_F(ControlsTest, AFingerIsKnownToBeOverTheInterfaceAsItLands) {
     EXPECT_FALSE(EventSystem::IsPointerOverUI(2));
 }
 
+TEST_F(ControlsTest, AControlIsHoveredOnlyWhileTheMouseIsOverIt) {
+    Show(R"({"template": "templates/ui/button"})");
+    const Selectable* button = &Get<Button>("Button");
+    const auto hovered = [] { return EventSystem::Current().Hovered(); };
+    RunFrames();
+    EXPECT_EQ(hovered(), nullptr);
+    Input::MovePointer(Box("Button").Center());
+    RunFrames();
+    EXPECT_EQ(hovered(), button);
+    Input::MovePointer({10, 10});
+    RunFrames();
+    EXPECT_EQ(hovered(), nullptr);
+    Input::MovePointer(Box("Button").Center());
+    Input::HidePointer();
+    RunFrames();
+    EXPECT_EQ(hovered(), nullptr);
+}
+
 TEST_F(ControlsTest, DraggingAListScrollsItInsteadOfClickingThenGlidesAndSpringsBack) {
     Show(R"({"template": "templates/ui/scroll_view", "RectTransform": {"size": 400},
              "override": {"Content": {"RectTransform": {"size": [0, 2000]}, "children": [

@@ -130,7 +130,9 @@ void EventSystem::Release(Finger& finger, const SceneObject* hit) {
 }
 
 void EventSystem::HandleMouse() {
-    SceneObject* hit = ObjectAt(Input::PointerPosition());
+    // Without a mouse over the window, as on a touch screen, nothing is hovered and nothing need be sought.
+    const std::optional<Vector2> pointer = Input::PointerPosition();
+    SceneObject* hit = pointer ? ObjectAt(*pointer) : nullptr;
     hovered_ = ControlOn(NearestWith<PointerHandler>(hit));
     if (Input::Wheel().y != 0) Send(NearestWith<DragHandler>(hit), &DragHandler::OnWheel, Input::Wheel().y);
 }
