@@ -43,8 +43,9 @@ void Pilot::RunFrames(int count) {
         clock_.Advance(1.0 / Time::TargetFrameRate());
         const std::string scene = Scenes::CurrentName();
         const auto start = std::chrono::steady_clock::now();
+        const double waitedBefore = Service<BackendLink>().LockstepWaitSeconds();
         engine_->Frame();
-        lastFrameSeconds = SecondsSince(start);
+        lastFrameSeconds = SecondsSince(start) - (Service<BackendLink>().LockstepWaitSeconds() - waitedBefore);
         if (recorder_) recorder_->Listen(1.0 / Time::TargetFrameRate());
         if (afterFrame) afterFrame();
         // The frame that changes scenes builds the new one at its end, and afterFrame may draw it.

@@ -57,8 +57,8 @@ public:
     std::function<void()> beforeFrame;
     /// Optional, after each frame. It may draw but must not run frames.
     std::function<void()> afterFrame;
-    /// Real seconds that the engine took over the last frame, and over the frame that last changed scenes with what
-    /// afterFrame did after it.
+    /// Real seconds that the engine took over the last frame, less its wait for the service's answers in lockstep, and
+    /// over the frame that last changed scenes with what afterFrame did after it.
     double lastFrameSeconds = 0;
     double lastLoadSeconds = 0;
 

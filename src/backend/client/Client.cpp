@@ -55,8 +55,10 @@ void Client::Enqueue(Request request, std::function<void(const Answer&)> onAnswe
 void Client::Deliver() {
     ++frame_;
     if (lockstep) {
+        const auto start = std::chrono::steady_clock::now();
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return unanswered_.empty(); });
+        lockstepWait_ += std::chrono::steady_clock::now() - start;
     }
     // One at a time, since a callback may send or reset.
     while (const std::shared_ptr<Call> call = TakeDueCall()) {

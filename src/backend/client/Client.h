@@ -53,6 +53,8 @@ public:
     std::string gameToken;
     /// `Deliver` waits for the service, so every answer comes exactly one frame later. For a virtual clock.
     bool lockstep = false;
+    /// Real seconds that `Deliver` has spent waiting for the service in lockstep.
+    double LockstepWaitSeconds() const { return lockstepWait_.count(); }
     /// Sees every request as it is made, and may spoil it.
     std::function<Fault(const Request&)> injectFault;
     /// Is told each operation and its outcome, never their contents.
@@ -69,6 +71,7 @@ private:
     std::string accessToken_;
     std::deque<std::shared_ptr<Call>> awaited_;
     long frame_ = 0;
+    std::chrono::duration<double> lockstepWait_{0};
 
     std::mutex mutex_;  // Guards the two members below and each call's answer.
     std::deque<std::shared_ptr<Call>> unanswered_;

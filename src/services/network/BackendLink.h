@@ -19,6 +19,8 @@ public:
     std::string serverUrl;
     /// For a virtual clock: every answer comes exactly one frame after its request.
     bool lockstep = false;
+    /// Real seconds spent so far waiting for answers in lockstep, which a game on a real clock never does.
+    double LockstepWaitSeconds() const { return client_ ? client_->LockstepWaitSeconds() : 0; }
     /// From a logout until the next manager has started the new game.
     bool loggedOut = false;
 
