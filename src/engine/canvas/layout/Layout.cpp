@@ -28,10 +28,10 @@ void Stamp(RectTransform& rectangle, LayoutStamp& stamp) {
     ForEachWidget(rectangle, [&](Widget& widget) { widget.StampLayout(stamp); });
     const LayoutGroup* group = EnabledComponent<LayoutGroup>(rectangle.Object());
     if (!group) return;
-    for (RectTransform* child : group->LayoutChildren()) {
-        stamp.Add(child->anchoredPosition, child->pivot);
-        Stamp(*child, stamp);
-    }
+    group->ForEachLayoutChild([&](RectTransform& child) {
+        stamp.Add(child.anchoredPosition, child.pivot);
+        Stamp(child, stamp);
+    });
 }
 
 LayoutStamp StampOf(RectTransform& rectangle) {

@@ -1,15 +1,10 @@
 #include "engine/canvas/layout/LayoutGroup.h"
 
-#include "engine/canvas/layout/LayoutElement.h"
-
 namespace driftline {
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
-    for (const auto& child : Object().Children()) {
-        if (!child->IsActiveSelf() || LayoutElement::IsIgnored(*child)) continue;
-        if (auto* rectangle = child->GetComponent<RectTransform>()) children.push_back(rectangle);
-    }
+    ForEachLayoutChild([&](RectTransform& child) { children.push_back(&child); });
     return children;
 }
 

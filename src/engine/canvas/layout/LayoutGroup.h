@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Insets.h"
 #include "engine/canvas/Widget.h"
+#include "engine/canvas/layout/LayoutElement.h"
 
 namespace driftline {
 
@@ -16,6 +17,9 @@ public:
     REFLECT(LayoutGroup, padding, childAlignment)
 
     std::vector<RectTransform*> LayoutChildren() const;
+    /// The same, one at a time, with nothing gathered: the layout's stamp visits them every frame.
+    template <class Visit>
+    void ForEachLayoutChild(Visit visit) const;
     /// One layout pass; the horizontal one runs first.
     virtual void Arrange(Axis axis) = 0;
     void StampLayout(LayoutStamp& stamp) override { stamp.Add(padding, childAlignment); }
@@ -26,5 +30,13 @@ protected:
     /// `position` counts from the left or the top edge.
     static void PlaceChild(RectTransform& child, Axis axis, float position, float size);
 };
+
+template <class Visit>
+void LayoutGroup::ForEachLayoutChild(Visit visit) const {
+    for (const auto& child : Object().Children()) {
+        if (!child->IsActiveSelf() || LayoutElement::IsIgnored(*child)) continue;
+        if (auto* rectangle = child->GetComponent<RectTransform>()) visit(*rectangle);
+    }
+}
 
 }  // namespace driftline
