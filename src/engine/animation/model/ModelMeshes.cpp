@@ -27,14 +27,14 @@ public:
 
 private:
     int View(int index, tinygltf::Model& part) {
-        const auto [entry, isNew] = viewsByIndex_.emplace(index, static_cast<int>(part.bufferViews.size()));
+        const auto [entry, isNew] = views_.emplace(index, static_cast<int>(part.bufferViews.size()));
         if (isNew) part.bufferViews.push_back(layout_.bufferViews.at(index));
         return entry->second;
     }
 
     const tinygltf::Model& layout_;
     std::map<int, int> accessors_;
-    std::map<int, int> viewsByIndex_;
+    std::map<int, int> views_;
 };
 
 }  // namespace
