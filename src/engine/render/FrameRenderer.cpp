@@ -5,6 +5,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timeline.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
@@ -74,6 +75,7 @@ const RenderTexture& FrameRenderer::Draw(int width, int height) {
     if (!screen_ || screen_->Width() != width || screen_->Height() != height) {
         screen_ = std::make_shared<RenderTexture>(width, height);
     }
+    FreeWhatWentWithTheLastScene();
     for (const std::weak_ptr<const Texture>& waiting : std::exchange(Service<RenderWorld>().awaitingUpload, {})) {
         if (const AssetRef<const Texture> texture = waiting.lock()) device_.Upload(*texture);
     }
@@ -91,6 +93,12 @@ const RenderTexture& FrameRenderer::Draw(int width, int height) {
     for (Camera* camera : cameras) DrawCamera(*camera, scene);
     DrawOverlay();
     return *screen_;
+}
+
+/// A scene change and the residency's release let go of many textures at once, which the driver may go on holding.
+void FrameRenderer::FreeWhatWentWithTheLastScene() {
+    const std::pair moment{Service<Timeline>().sceneLoadTime, Service<GpuResidency>().Releases()};
+    if (std::exchange(lastFreed_, moment) != moment) device_.FreeHandedOverParts();
 }
 
 void FrameRenderer::DrawCamera(Camera& camera, const Scene& scene) {

@@ -24,8 +24,10 @@ private:
     void Gather(const Camera& camera, const Scene& scene);
     void DrawDebugLines(const Camera& camera);
     void DrawOverlay();
+    void FreeWhatWentWithTheLastScene();
 
     GraphicsDevice device_;
+    std::pair<double, int> lastFreed_{-1, -1};  ///< The scene's load time and the residency's releases then.
     AssetRef<RenderTexture> screen_;
     AssetRef<Mesh> skyQuad_;
     DrawList items_;

@@ -12,6 +12,7 @@ void GpuResidency::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Draw || timeline.sceneLoadTime == settledScene_) return;
     if (timeline.frameTime - timeline.sceneLoadTime < kSettleSeconds) return;
     settledScene_ = timeline.sceneLoadTime;
+    ++releases_;
     GpuSlot::ReleaseUnused();
     malloc_trim(0);  // As after the shader library's release, for the driver's small blocks.
 }

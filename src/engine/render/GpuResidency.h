@@ -13,9 +13,12 @@ public:
     static constexpr double kSettleSeconds = 1;
 
     void OnPhase(FramePhase phase) override;
+    /// How many times it has let go since the game started.
+    int Releases() const { return releases_; }
 
 private:
     double settledScene_ = -1;  ///< The load time of the last scene let settle.
+    int releases_ = 0;
 };
 
 }  // namespace driftline

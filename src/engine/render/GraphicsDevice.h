@@ -64,6 +64,8 @@ public:
     /// Waits for the drawing to finish.
     Picture Read(const RenderTexture& picture);
     void Finish();
+    /// Makes a software renderer let go of what it keeps of frames drawn long ago, such as the textures that they read.
+    void FreeHandedOverParts();
 
     /// Whether shaders that ask for it have their vertices worked out by the pixel stage (see Shader::bakeTargets).
     bool BakesVertices() const { return bakesVertices_; }
@@ -96,6 +98,8 @@ private:
     int indicesSinceHandOver_ = 0;
     int units_ = 0;             ///< Texture units taken by the program being bound.
     unsigned coverLayout_ = 0;  ///< No attributes: a bake's triangle is made of its vertices' numbers.
+    unsigned emptyPartTarget_ = 0;
+    unsigned emptyPartPicture_ = 0;
     std::unique_ptr<GlBake> bake_;
     std::unique_ptr<Worker> poser_;  ///< Poses skinned meshes under a software renderer.
     unsigned viewBuffer_ = 0;

@@ -24,6 +24,8 @@ constexpr int kSamples = 4;  // The most that every ES 3.0 device offers.
 // the picture between two handovers that it costs them, and the wait of all of them for the slowest at its end.
 constexpr int kIndicesPerHandOver = 3 * 15000;
 constexpr Rect kWhole{0, 0, 1, 1};
+// Enough to walk the whole queue of a software renderer's frame parts: more than the busiest drawing has it make.
+constexpr int kEmptyParts = 8;
 
 bool HasExtension(std::string_view wanted) {
     GLint count = 0;
@@ -84,6 +86,8 @@ GraphicsDevice::GraphicsDevice(Antialiasing antialiasing)
 GraphicsDevice::~GraphicsDevice() {
     glDeleteBuffers(1, &viewBuffer_);
     glDeleteVertexArrays(1, &coverLayout_);
+    glDeleteFramebuffers(1, &emptyPartTarget_);
+    glDeleteTextures(1, &emptyPartPicture_);
 }
 
 void GraphicsDevice::BeginView(const RenderTexture& target, const Rect& viewport, ViewUniforms uniforms,
@@ -225,6 +229,30 @@ Picture GraphicsDevice::Read(const RenderTexture& picture) {
 
 void GraphicsDevice::Finish() {
     glFinish();
+}
+
+/// A software renderer keeps each part of a frame that it was handed, the triangles sorted by tile and the textures
+/// and buffers that they read, until it takes that part's place in its queue for a new one; and it takes the first
+/// free place from the front. The places behind, used only when the drawing was busiest, go on holding what they last
+/// drew, textures that the game deleted long ago among them. Empty parts handed over one after another, each while
+/// the one before is still being drawn, walk the queue and free it.
+void GraphicsDevice::FreeHandedOverParts() {
+    if (!handsOver_) return;
+    if (!emptyPartTarget_) {
+        glGenTextures(1, &emptyPartPicture_);
+        glBindTexture(GL_TEXTURE_2D, emptyPartPicture_);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 64, 64);
+        glGenFramebuffers(1, &emptyPartTarget_);
+        glBindFramebuffer(GL_FRAMEBUFFER, emptyPartTarget_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, emptyPartPicture_, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, emptyPartTarget_);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    for (int part = 0; part < kEmptyParts; ++part) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
 }
 
 void GraphicsDevice::BindProperties(const GlProgram& program, const DrawItem& item) {
