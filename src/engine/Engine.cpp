@@ -20,6 +20,11 @@ using Moment = SequenceScheduler::Moment;
 /// raises this bar to the largest block freed so far, and from then on a decoded picture or a mesh that was let go
 /// stays counted as the game's, scattered through the heap where trimming cannot reach it.
 constexpr int kLargeBlockBytes = 128 * 1024;
+/// The heap's free pages go back to the system this often. The renderer's threads and the game free in small blocks
+/// among others that stay, so that over a long session the heap's free space grows while its blocks in use do not
+/// (about 23 to 32 MiB of free space against 57 to 60 in use over 20 stages), and each page of it that a frame touched
+/// stays counted. A trim takes about 3 ms.
+constexpr double kTrimSeconds = 5;
 
 void RunStep(LifeCycle& lifeCycle) {
     lifeCycle.RunStarts();
@@ -71,6 +76,10 @@ void Engine::Frame() {
     sequences.Resume(Moment::EndOfFrame);
     lifeCycle.CollectGarbage();
     Service<World>().AdvanceLoad();
+    if (timeline.unscaledTime - lastTrim_ >= kTrimSeconds) {
+        lastTrim_ = timeline.unscaledTime;
+        malloc_trim(0);
+    }
 }
 
 void Engine::Quit() {

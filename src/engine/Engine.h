@@ -26,6 +26,9 @@ public:
     [[gnu::noinline]] void Frame();
     /// Gives every component its OnQuit. Destroying the engine without it is like pulling the plug.
     void Quit();
+
+private:
+    double lastTrim_ = 0;  ///< On the unscaled clock.
 };
 
 }  // namespace driftline
