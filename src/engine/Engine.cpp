@@ -22,7 +22,7 @@ using Moment = SequenceScheduler::Moment;
 constexpr int kLargeBlockBytes = 128 * 1024;
 /// The heap's free pages go back to the system this often. The renderer's threads and the game free in small blocks
 /// among others that stay, so that over a long session the heap's free space grows while its blocks in use do not
-/// (about 23 to 32 MiB of free space against 57 to 60 in use over 20 stages), and each page of it that a frame touched
+/// (23 to 32 MiB of free space against 56 to 60 in use over 20 stages), and each page of it that a frame touched
 /// stays counted. A trim takes about 3 ms.
 constexpr double kTrimSeconds = 5;
 
