@@ -98,8 +98,6 @@ private:
     int indicesSinceHandOver_ = 0;
     int units_ = 0;             ///< Texture units taken by the program being bound.
     unsigned coverLayout_ = 0;  ///< No attributes: a bake's triangle is made of its vertices' numbers.
-    unsigned emptyPartTarget_ = 0;
-    unsigned emptyPartPicture_ = 0;
     std::unique_ptr<GlBake> bake_;
     std::unique_ptr<Worker> poser_;  ///< Poses skinned meshes under a software renderer.
     unsigned viewBuffer_ = 0;
@@ -109,6 +107,7 @@ private:
     ViewUniforms view_;
     AssetRef<Mesh> fullScreenQuad_;
     std::map<std::uint32_t, Texture> flatTextures_;
+    RenderTexture emptyPartTarget_{64, 64, 0};  ///< What the parts handed over to free the queue clear.
 };
 
 }  // namespace driftline

@@ -86,8 +86,6 @@ GraphicsDevice::GraphicsDevice(Antialiasing antialiasing)
 GraphicsDevice::~GraphicsDevice() {
     glDeleteBuffers(1, &viewBuffer_);
     glDeleteVertexArrays(1, &coverLayout_);
-    glDeleteFramebuffers(1, &emptyPartTarget_);
-    glDeleteTextures(1, &emptyPartPicture_);
 }
 
 void GraphicsDevice::BeginView(const RenderTexture& target, const Rect& viewport, ViewUniforms uniforms,
@@ -238,15 +236,7 @@ void GraphicsDevice::Finish() {
 /// the one before is still being drawn, walk the queue and free it.
 void GraphicsDevice::FreeHandedOverParts() {
     if (!handsOver_) return;
-    if (!emptyPartTarget_) {
-        glGenTextures(1, &emptyPartPicture_);
-        glBindTexture(GL_TEXTURE_2D, emptyPartPicture_);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 64, 64);
-        glGenFramebuffers(1, &emptyPartTarget_);
-        glBindFramebuffer(GL_FRAMEBUFFER, emptyPartTarget_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, emptyPartPicture_, 0);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, emptyPartTarget_);
+    TwinOf(emptyPartTarget_).BindTarget(0);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(true, true, true, true);
     for (int part = 0; part < kEmptyParts; ++part) {
