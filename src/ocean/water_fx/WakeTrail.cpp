@@ -81,7 +81,8 @@ void WakeTrail::Spawn(Vector3 pos, Quaternion ori, float widening) {
     point.waveVelocity = Drift() + additionalVelocity;
 }
 
-// The triangles depend on the number of rings alone, so they stay while it does.
+// The triangles depend on the number of rings alone, so they stay while it does. The wake's shader reads no normals,
+// so none are made.
 void WakeTrail::UpdateMesh() {
     std::vector<Mesh::Index> triangles = std::move(mesh->triangles);
     const std::size_t vertices = mesh->vertices.size();
@@ -95,7 +96,6 @@ void WakeTrail::UpdateMesh() {
     } else {
         JoinRings(*mesh);
     }
-    mesh->RecalculateNormals();
     mesh->Apply();
 }
 
