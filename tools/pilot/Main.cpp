@@ -39,6 +39,7 @@ int Run(const Command& command, const PilotOptions& options, bool verbose) {
 
 int main(int argc, char** argv) {
     PilotOptions options;
+    options.keptLog = LogLevel::Error;  // All that a command asks of the log.
     Command command;
     CLI::App app("Plays Kelvane Driftline for tests, benchmarks and pictures");
     app.require_subcommand(1)->fallthrough();

@@ -9,7 +9,7 @@
 
 namespace driftline {
 
-Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
+Pilot::Pilot(PilotOptions options) : log(options.keptLog), options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = scratch_.Path();
     engine_.emplace(clock_, EngineConfig{options_.DataFolder(), options_.seed});
     Screen::SetWindowSize(options_.Size());

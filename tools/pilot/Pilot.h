@@ -17,6 +17,9 @@ struct PilotOptions : LaunchOptions {
     /// Where what the game plays goes, as a WAV file; without it the game is silent.
     std::filesystem::path audio;
     Antialiasing antialiasing = Antialiasing::Always;
+    /// The least level that the pilot's log keeps. A long session logs thousands of lines, which would otherwise be
+    /// counted as the game's memory.
+    LogLevel keptLog = LogLevel::Trace;
 };
 
 /// The game did not get to where a player could expect it to.

@@ -42,10 +42,12 @@ bool Log::IsTracing() {
 void Log::Write(LogLevel level, std::string_view message) {
     State().logger.log(kSpdLevels[static_cast<int>(level)], message);
     const std::lock_guard lock(State().mutex);
-    for (LogCapture* capture : State().captures) capture->lines.push_back({level, std::string(message)});
+    for (LogCapture* capture : State().captures) {
+        if (level >= capture->least) capture->lines.push_back({level, std::string(message)});
+    }
 }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture(LogLevel least) : least(least) {
     const std::lock_guard lock(State().mutex);
     State().captures.push_back(this);
 }

@@ -37,7 +37,7 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 }  // namespace Log
 
-/// Keeps everything that is logged while it lives.
+/// Keeps everything logged at `least` or above while it lives.
 class LogCapture {
 public:
     struct Line {
@@ -45,7 +45,7 @@ public:
         std::string text;
     };
 
-    LogCapture();
+    explicit LogCapture(LogLevel least = LogLevel::Trace);
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
     ~LogCapture();
@@ -55,6 +55,7 @@ public:
     std::vector<std::string> Errors() const;
 
     std::vector<Line> lines;
+    const LogLevel least;
 };
 
 }  // namespace driftline
