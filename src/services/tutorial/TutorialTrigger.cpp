@@ -27,10 +27,12 @@ SurfControllerNew* RunController() {
     return run && run->surfer ? run->surfController.Get() : nullptr;
 }
 
+// Riding, for a lesson, is standing on the board in balance: one that starts while the rider wobbles finds the jump
+// button hidden and the rider about to fall.
 bool IsSurferIn(const std::string& state) {
     const Surfer* surfer = RunSurfer();
     if (!surfer || EnumName(surfer->surfMode) != state) return false;
-    return state != "Surfing" || !surfer->IsTakingOff();
+    return state != "Surfing" || (!surfer->IsTakingOff() && !surfer->IsLosingBalance());
 }
 
 bool IsRegisteredObjectActive(const std::string& name, bool wanted) {

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "ocean/WaveGenerator.h"
@@ -5,6 +6,7 @@
 #include "run/heats/GameplayManager.h"
 #include "run/spots/SurfSpotData.h"
 #include "services/tutorial/TutorialTest.h"
+#include "services/tutorial/TutorialTrigger.h"
 #include "surfer/body/Surfer.h"
 #include "surfer/control/SurfControllerNew.h"
 
@@ -70,6 +72,18 @@ TEST_F(TutorialRunTest, AMarkerPlacedByAStepRidesAlongTheCrestUntilTheStepEnds) 
     pilot->RunUntil([] { return IsDone("Look"); }, "the step's end", 3);
     pilot->RunFrames(1);
     EXPECT_FALSE(marker);
+}
+
+TEST_F(TutorialRunTest, ARidingLessonWaitsForTheRiderToStandInBalance) {
+    StartRun(R"({"name": "Idle", "TutorialEvent": {"type": "InGame", "endConditions": [{"type": "Time", "time": 1}]}})");
+    const TutorialTrigger riding{.type = TutorialTrigger::Type::SurfMode, .surferState = "Surfing"};
+    Surfer& surfer = *Run().surfer;
+    EXPECT_FALSE(riding.ShouldTrigger());
+    pilot->RunUntil([&] { return riding.ShouldTrigger(); }, "the rider on his feet", 20);
+    surfer.animator->SetBool("LoseBalance", true);
+    EXPECT_FALSE(riding.ShouldTrigger());
+    surfer.animator->SetBool("LoseBalance", false);
+    EXPECT_TRUE(riding.ShouldTrigger());
 }
 
 // The shipped lessons on a new install, for a rider who falls and answers the coach only when it stops the ride.
