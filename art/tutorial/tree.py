@@ -118,7 +118,7 @@ RIDES = [
              **LESSON),
         step("RideCutback", ["Left the curl behind? Flick left, fast, to cut back toward it."],
              triggers=[after("RideSpeed", 2), mode("Surfing")], cutbackHint=True, showTapDisplay="Drag",
-             tapStartPosition="SteerTo", tapEndPosition="FlickTo", endConditions=ends_on("CutbackEnd"),
+             tapStartPosition="FlickFrom", tapEndPosition="FlickTo", endConditions=ends_on("CutbackEnd"),
              **LESSON),
     ]),
     group("FirstJump", [
