@@ -68,7 +68,8 @@ MENUS = [
              waitTap=False, endConditions=ends_on("Menu_EnterStageSelect")),
         # Ends on the board screen, which every way to the first ride passes, so the group is done in the menus; a
         # player who wanders off to other screens instead sees the text go within a minute.
-        # High on the left, where the card of the spot tapped opens beneath it.
+        # At the top, beside the back button and short of the list: the globe stays in view, and the card of the spot
+        # tapped opens beneath it.
         step("PickStage", ["Tap Snapper Rocks to see its three stages, then Go Surf! on the first one."],
              triggers=[done("TapCareer"), panel("STAGE_SELECT")], waitTap=False, guide="GuideHigh",
              endConditions=ends_on("Menu_EnterBoardEdit"), tutorialTimeout=60),
