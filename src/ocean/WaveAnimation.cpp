@@ -29,8 +29,8 @@ bool WaveAnimation::CheckPlayable() const {
 }
 
 const SectionTable& WaveAnimation::Table() {
+    if (!table_) table_ = std::make_shared<SectionTable>(points);
     if (!wave_) {
-        table_ = std::make_shared<SectionTable>(points);
         wave_ = std::make_shared<WaveBezier>();
         wave_->SetNPoints(static_cast<int>(points.size()));
     }

@@ -133,8 +133,8 @@ public:
     /// Builds the three lookup maps, and the foam map when it is missing or `force` is set. Arrays that it has to
     /// bake are let go once the maps are made.
     void RefreshTextures(bool force);
-    /// Frees the textures that RefreshTextures built; the next call builds them again.
-    void ForgetTextures();
+    /// Frees the textures that RefreshTextures built and the table of sections; each is built again when next needed.
+    void ForgetBuilt();
     /// How much light comes through the water: wave time along x, the cross-section along y.
     AssetRef<Texture> GenerateTransmission(const Light* light, int width, int height, float maxTransmissionDepth,
                                            float transmissionPower, const WaveGenerator& generator);
@@ -146,7 +146,8 @@ public:
             displacementArray, normalArray, toCrestArray)
 
 private:
-    /// Made at the first section asked for, with the object that every section is written to.
+    /// Made at the first section asked for since the shape was made or let go of what it built; the object that every
+    /// section is written to stays, since callers may hold it.
     const SectionTable& Table();
 
     std::shared_ptr<const SectionTable> table_;

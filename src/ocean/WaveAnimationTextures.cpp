@@ -73,10 +73,11 @@ void WaveAnimation::RefreshTextures(bool force) {
     }
 }
 
-void WaveAnimation::ForgetTextures() {
+void WaveAnimation::ForgetBuilt() {
     for (AssetRef<Texture>* texture : {&displacementMap, &normalMap, &toCrestMap, &foamDensityTexture}) {
         *texture = nullptr;
     }
+    table_ = nullptr;
 }
 
 AssetRef<Texture> WaveAnimation::GenerateTransmission(const Light* light, int width, int height,

@@ -34,10 +34,10 @@ void WaveGenerator::OnStart() {
     initialAutoOffsetDir = autoOffsetDir;
 }
 
-/// The spots' list keeps every shape loaded: what a shape built for drawing goes when the wave that drew it moves on
-/// to another shape or goes itself, or each spot shown or ridden would hold on to its lookups for good.
+/// The spots' list keeps every shape loaded: what a shape built for drawing and for its surface goes when the wave
+/// that drew it moves on to another shape or goes itself, or each spot shown or ridden would hold on to it for good.
 void WaveGenerator::OnDestroy() {
-    if (waveFinal_) waveFinal_->ForgetTextures();
+    if (waveFinal_) waveFinal_->ForgetBuilt();
 }
 
 void WaveGenerator::ActualUpdate() {
@@ -61,7 +61,7 @@ void WaveGenerator::SetWaveFinal(AssetRef<WaveAnimation> shape) {
     ResetParticleSystems();
     manualOffsetUV = Vector2(0);
     if (gpuMesh) mesh = nullptr;  // The flat sheet is the shape at wave time 0, which differs between shapes.
-    if (waveFinal_ && waveFinal_ != shape) waveFinal_->ForgetTextures();
+    if (waveFinal_ && waveFinal_ != shape) waveFinal_->ForgetBuilt();
     waveFinal_ = shape && shape->CheckPlayable() ? std::move(shape) : nullptr;
 }
 

@@ -44,6 +44,10 @@ TEST_F(WaveGeneratorTest, CrossSectionsMatchTheShapesOwnCurves) {
             EXPECT_NEAR(section.color[i].r, shape.points[i].r.Evaluate(t * shape.totalTime), 1e-3f) << t;
         }
     }
+    // A shape that has let go of what it built makes its sections again, the same.
+    const std::vector<Vector3> before = shape.GetCurve(0.4777f).p;
+    shape.ForgetBuilt();
+    EXPECT_EQ(shape.GetCurve(0.4777f).p, before);
     shape.sweetSpotEnd = std::numeric_limits<float>::max();
     EXPECT_NEAR(shape.GetCenterSweetSpot(), 0.445f, 0.006f);
 }
