@@ -55,6 +55,10 @@ WAIT_TEXT = [{"type": "WaitText"}]
 # game time. A lock that a lesson sets is let go when it ends.
 LESSON = {"type": "InGame", "waitTap": False}
 PAUSED = {"type": "InGame", "pauseGame": True, "endConditions": WAIT_TEXT}
+# From the steering lesson to the end of the speed lesson the rider is held ahead of the back of the pocket (the sweet
+# spot of the first stages' waves ends at 0.488 of wave time and more), so that a beginner who is still reading, or
+# does nothing, is not taken by the curl; the hold lasts through the gap between the two.
+HELD_IN_POCKET = {"lockWaveLimits": True, "waveLimits": [0, 0.47]}
 # On the face a few units toward the curl, under the crest where it is steepest, and clear of the guide above.
 CREST_MARKER = {"location": "Crest", "objectTemplate": "templates/tutorial/crest_marker", "offset": [3, -1.2, -6]}
 
@@ -113,10 +117,10 @@ RIDES = [
         step("RideSteer", ["Drag up and down on the right of the screen, or with the mouse, to climb and drop."],
              triggers=[done("RideWelcome"), mode("Surfing")], showTapDisplay="Drag", tapStartPosition="SteerFrom",
              tapEndPosition="SteerTo", endConditions=seconds(6), jumpLock="StartAndStop", trickLock="StartAndStop",
-             **LESSON),
+             keepWaveLimitOnDismiss=True, **HELD_IN_POCKET, **LESSON),
         step("RideSpeed", ["Speed lives in the steep part, close to the curl. Drop down and climb back up to pump."],
              triggers=[after("RideSteer", 1), mode("Surfing")], endConditions=seconds(6), templates=[CREST_MARKER],
-             **LESSON),
+             **HELD_IN_POCKET, **LESSON),
         step("RideCutback", ["Left the curl behind? Flick left, fast, to cut back toward it."],
              triggers=[after("RideSpeed", 2), mode("Surfing")], cutbackHint=True, showTapDisplay="Drag",
              tapStartPosition="FlickFrom", tapEndPosition="FlickTo", endConditions=ends_on("CutbackEnd"),

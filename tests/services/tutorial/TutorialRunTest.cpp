@@ -86,6 +86,15 @@ TEST_F(TutorialRunTest, ARidingLessonWaitsForTheRiderToStandInBalance) {
     EXPECT_TRUE(riding.ShouldTrigger());
 }
 
+// The shipped lessons on a new install, for a rider who never touches the screen.
+TEST_F(TutorialRunTest, TheFirstLessonsHoldARiderWhoDoesNothingAheadOfTheCurl) {
+    BootToMenus(*pilot);
+    pilot->LoadScene("GameplayScene");
+    pilot->RunUntil([] { return IsDone("RideSpeed"); }, "the end of the speed lesson", 60);
+    EXPECT_EQ(Run().wipeoutCounter, 0);
+    EXPECT_TRUE(IsDone("RideSteer"));
+}
+
 // The shipped lessons on a new install, for a rider who falls and answers the coach only when it stops the ride.
 TEST_F(TutorialRunTest, ACarelessBeginnerGetsThroughTheFirstStageWithTheLessonsOn) {
     AssetRef<SurfSpotData> spot = Assets::Load<SurfSpotData>("data/spots/snapper_rocks");
