@@ -111,8 +111,10 @@ MENUS = [
 
 RIDES = [
     group("FirstRide", [
+        # Once the spot's name under the clock has faded out of the guide's way.
         step("RideWelcome", ["Here comes your first wave. You stand up by yourself: just watch."],
-             triggers=[{"type": "Heat", "heat": 1}, {"type": "Stage", "stageId": 1}], endConditions=seconds(2),
+             triggers=[{"type": "Heat", "heat": 1}, {"type": "Stage", "stageId": 1},
+                       {"type": "TimeRemaining", "timeRemaining": 87.5}], endConditions=seconds(2),
              **LESSON),
         step("RideSteer", ["Drag up and down on the right of the screen, or with the mouse, to climb and drop."],
              triggers=[done("RideWelcome"), mode("Surfing")], showTapDisplay="Drag", tapStartPosition="SteerFrom",
