@@ -98,6 +98,7 @@ void NetworkManager_ChilliConnect::RegisterAnonymous() {
             RetryLoginLater();
             return NetworkError(NetworkContext::Register, NoNetwork, error.description);
         }
+        if (!taken) RetryLoginLater();
         NetworkError(NetworkContext::Register, taken ? Register_EmailExists : Register_Unknown, error.description);
     });
 }
@@ -120,6 +121,9 @@ void NetworkManager_ChilliConnect::IdLoginFailed(const Error& error) {
     } else if (error.code == ErrorCode::NoConnection) {
         ThrowRegistrationEvent(UINetworkEvent::NetworkError);
         state = NoNetwork;
+    } else {
+        // The service failed rather than refused: the menus stay covered until a login completes.
+        RetryLoginLater();
     }
     NetworkError(NetworkContext::Register, state, error.description);
 }
@@ -257,10 +261,9 @@ void NetworkManager_ChilliConnect::UpdatePlayerDetails() {
 
 void NetworkManager_ChilliConnect::BreakLogin(NetworkContext context, NetworkState state, const std::string& description) {
     // Playing on as if logged in would keep nothing, here or in the cloud.
-    if (mustDownload_) {
-        isLogged_ = false;
-        RetryLoginLater();
-    }
+    if (mustDownload_) isLogged_ = false;
+    // The menus stay covered until a login completes.
+    if (!isLogged_) RetryLoginLater();
     NetworkError(context, state, description);
 }
 

@@ -175,6 +175,21 @@ TEST_F(NetworkManagerTest, EachBrokenStepOfALoginIsReportedAndAnnounced) {
     }
 }
 
+// The menus stay covered until a login completes, so a login that the service breaks must be tried again.
+TEST_F(NetworkManagerTest, AFirstLoginThatTheServiceBreaksIsTriedAgain) {
+    ExpectErrors();
+    const std::pair<const char*, int> cases[] = {
+        {"CreatePlayer", 1}, {"LogInWithId", 1008}, {"GetPlayerDetails", 1}, {"GetPurchaseDefinitions", 1}};
+    for (const auto& [operation, code] : cases) {
+        faults = {{operation, {ErrorCode{code}}}};
+        Launch(operation);
+        EXPECT_FALSE(NetworkManager::IsLogged()) << operation;
+        faults.clear();
+        RunSeconds(31);
+        EXPECT_TRUE(NetworkManager::IsLogged()) << operation;
+    }
+}
+
 TEST_F(NetworkManagerTest, AFirstLaunchWithNoServicePlaysOfflineUntilItsPlayerIsMade) {
     ExpectErrors();
     faults = {{"CreatePlayer", {ErrorCode::NoConnection}}};
