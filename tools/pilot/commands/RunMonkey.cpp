@@ -45,9 +45,12 @@ public:
 
     void After(const std::string& gesture) {
         const double now = pilot_.Seconds();
-        if (std::string screen = CurrentScreen(); screen != screen_) {
+        // A restart from the pause panel is a new run on the same screen, and leads away as much as any button.
+        GameplayManager* run = GameplayManager::Instance();
+        if (std::string screen = CurrentScreen(); screen != screen_ || run != run_.Get()) {
             runs_ += screen.starts_with("RUN_0") && !screen_.starts_with("RUN_");
             seen_.insert(screen_ = std::move(screen));
+            run_ = run;
             enteredAt_ = now;
         }
         gestures_.push_back(fmt::format("  {:.2f} s: {} -> {}", now, gesture, screen_));
@@ -73,6 +76,7 @@ private:
     Pilot& pilot_;
     bool faultsInjected_;
     std::string screen_;
+    Ref<GameplayManager> run_;
     int runs_ = 0;
     double enteredAt_ = 0;
     std::set<std::string> seen_;
