@@ -199,6 +199,20 @@ TEST_F(RideTest, AnUnbalancedTubeBreaksAndItsTimeIsNotCarriedOver) {
     EXPECT_NEAR(run->pipeTime, 1, 0.1f);
 }
 
+// Each move is graded as what it was: the tube as the tube, and the cutback after it as a cutback.
+TEST_F(RideTest, ACutbackThatEndsAsTheTubeIsLeftIsGradedAfterTheTube) {
+    StandUp();
+    surfer->GotoPipe();
+    RunSeconds(1);
+    surfer->ExitPipe();
+    controller->move.currentScoreMove = ScoreMoveType::CUTBACK;
+    RunFrames(2);
+    ASSERT_EQ(run->moves.size(), 2u);
+    EXPECT_EQ(run->moves[0].source, Score::Pipe);
+    EXPECT_EQ(run->moves[1].source, Score::Cutback);
+    EXPECT_TRUE(run->opened.empty());
+}
+
 TEST_F(RideTest, TheCelebrationWaitsForTheFaceAndEndsTheHeat) {
     StandUp();
     surfer->GotoPipe();

@@ -46,8 +46,12 @@ void SurfControllerNew::DetectTricks() {
     if (lastSurfMode_ == SurfMode::Aerial) {
         FinishAerial();
     } else if (lastSurfMode_ == SurfMode::Pipe) {
+        // A cutback that ended on the step out of the tube waits for the tube's grade, if the tube has none yet.
+        const bool cutbackWaits = move.currentScoreMove == CUTBACK;
+        if (cutbackWaits) move.currentScoreMove = move.pipeSurfTime > 0 ? PIPE : NONE;
         EvaluateExecutedMove();
         Run().EvaluatePipeTimeForStars(std::exchange(move.pipeSurfTime, 0));
+        if (cutbackWaits) move.currentScoreMove = CUTBACK;
     } else if (move.currentScoreMove == CUTBACK) {
         Run().AddScore(Score::Cutback, 1);
         EvaluateExecutedMove();
