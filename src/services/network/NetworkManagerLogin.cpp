@@ -91,14 +91,17 @@ void NetworkManager_ChilliConnect::RegisterAnonymous() {
     };
     chilliSDK_->Send(backend::CreatePlayer{}, onCreated, [this](const Error& error) {
         const bool taken = error.code == ErrorCode::EmailTaken;
-        if (taken) ThrowRegistrationEvent(UINetworkEvent::EmailAlreadyExists);
-        if (error.code == ErrorCode::NoConnection) {
-            // A first launch with no way to the service plays offline, as the id login does, and tries again.
-            ThrowRegistrationEvent(UINetworkEvent::NetworkError);
+        // Until a player is made the menus stay covered, or play offline: either way it is tried again.
+        if (taken) {
+            ThrowRegistrationEvent(UINetworkEvent::EmailAlreadyExists);
+        } else {
             RetryLoginLater();
+        }
+        if (error.code == ErrorCode::NoConnection) {
+            // A first launch with no way to the service plays offline, as the id login does.
+            ThrowRegistrationEvent(UINetworkEvent::NetworkError);
             return NetworkError(NetworkContext::Register, NoNetwork, error.description);
         }
-        if (!taken) RetryLoginLater();
         NetworkError(NetworkContext::Register, taken ? Register_EmailExists : Register_Unknown, error.description);
     });
 }
