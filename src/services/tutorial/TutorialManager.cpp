@@ -92,6 +92,7 @@ bool TutorialManager::MayStartStep() const {
 }
 
 void TutorialManager::OnFrame() {
+    FadeWithRun();
     if (!MayStartStep()) return;
     // Sought once a scene: a scene without one would otherwise be searched whole every frame.
     if (!mainUI->worldCamera && !std::exchange(uiCameraSought_, true)) {

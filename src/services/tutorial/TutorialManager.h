@@ -96,6 +96,7 @@ public:
 private:
     static bool IsLogged(std::string_view prefix, const std::string& step);
     bool MayStartStep() const;
+    void FadeWithRun() const;
     void StartNextStep();
     void StartTutorial(TutorialEvent& step);
     void StopAndDismissCurrent();

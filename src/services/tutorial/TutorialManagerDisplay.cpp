@@ -1,7 +1,11 @@
 // What the scheduler shows for its steps: the guide's texts, the overlay and the tap hints.
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "run/heats/GameplayManager.h"
 #include "services/tutorial/DialogBox.h"
 #include "services/tutorial/TapDisplay.h"
 #include "services/tutorial/TutorialManager.h"
@@ -9,6 +13,15 @@
 #include "services/tutorial/TutorialWindow.h"
 
 namespace driftline {
+
+// The overlay stands above the run's screen and its fader: it darkens with the picture, as a wipeout fades it out and
+// back, rather than float bright over black.
+void TutorialManager::FadeWithRun() const {
+    auto* group = mainUI ? mainUI->GetComponent<CanvasGroup>() : nullptr;
+    if (!group) return;
+    const GameplayManager* run = GameplayManager::Instance();
+    group->alpha = run && run->fader ? 1 - run->fader->color.a : 1;
+}
 
 void TutorialManager::DisplayText(const std::vector<std::string>& texts, const RectTransform* position, bool waitTap,
                                   bool keepLast, const AssetRef<Sprite>& helperImage) {

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Scenes.h"
 #include "ocean/WaveGenerator.h"
 #include "pilot/Commands.h"
@@ -51,6 +53,24 @@ TEST_F(TutorialRunTest, LeavingTheRunInTheMiddleOfAPauseLeavesNoPause) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Current(), "");
     EXPECT_FALSE(DialogBox::masterDialog()->talking());
+}
+
+TEST_F(TutorialRunTest, TheGuideDarkensAndBrightensWithTheRunsPicture) {
+    StartRun(R"({"name": "Talk", "TutorialEvent": {"type": "InGame", "displayText": true, "texts": ["Ride on."],
+                 "endConditions": [{"type": "Time", "time": 30}]}})");
+    ASSERT_TRUE(AwaitStep("Talk"));
+    const CanvasGroup& overlay = *Tutorials().mainUI->GetComponent<CanvasGroup>();
+    EXPECT_EQ(overlay.alpha, 1);
+    Run().FadeTo(kBlack, 1);
+    pilot->RunSeconds(0.5f);
+    EXPECT_GT(overlay.alpha, 0.2f);
+    EXPECT_LT(overlay.alpha, 0.8f);
+    pilot->RunSeconds(1);
+    EXPECT_EQ(overlay.alpha, 0);
+    Run().FadeTo(kClear, 1);
+    pilot->RunSeconds(1.5f);
+    EXPECT_EQ(overlay.alpha, 1);
+    EXPECT_EQ(Current(), "Talk");
 }
 
 TEST_F(TutorialRunTest, AMarkerPlacedByAStepRidesAlongTheCrestUntilTheStepEnds) {
