@@ -47,6 +47,7 @@ struct BenchOptions {
     float menuSeconds = 5;  ///< Of menu frames timed, after the ride.
     int stages = 1;         ///< Rides in all: the others follow in the stage list, drawn once a second, each
                             ///< followed by the menus for `menuSeconds`, drawn whole.
+    bool sameStage = false;  ///< The first stage again each time instead, so that nothing new opens.
 };
 
 /// Rides a stage drawn and uncapped, timing its frames and then the menus', and tells the memory that it took.

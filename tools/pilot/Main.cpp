@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     bench->add_option("--seconds", benchOptions.seconds, "Of measured game time")->check(CLI::PositiveNumber);
     bench->add_option("--stages", benchOptions.stages, "Ride this many stages in a row, for the memory")
         ->check(CLI::PositiveNumber);
+    bench->add_flag("--same-stage", benchOptions.sameStage, "Ride the one stage each time, so that nothing new opens");
     bench->callback([&] {
         // As the game's window draws: multisampling only on a graphics card.
         options.antialiasing = Antialiasing::OnHardware;

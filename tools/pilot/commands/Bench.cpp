@@ -83,8 +83,9 @@ DataNode NumbersOf(const std::vector<double>& values) {
     return {list};
 }
 
-/// Rides the stages after the first, drawing once a game second so that what is drawn is made, and looks at the menus
-/// after each as a player would, every frame drawn; tells the memory held at the menus after each.
+/// Rides the stages after the first (or the first again), drawing once a game second so that what is drawn is made,
+/// and looks at the menus after each as a player would, every frame drawn; tells the memory held at the menus after
+/// each.
 std::vector<double> RideOnForMemory(Pilot& pilot, RideOptions ride, const BenchOptions& options) {
     std::vector<double> memory{ResidentMebibytes()};
     const int framesPerDrawing = static_cast<int>(Time::TargetFrameRate());
@@ -92,7 +93,7 @@ std::vector<double> RideOnForMemory(Pilot& pilot, RideOptions ride, const BenchO
         if (!GameplayManager::Instance() || pilot.Frames() % framesPerDrawing == 0) pilot.Render();
     };
     for (int stage = 1; stage < options.stages; ++stage) {
-        ride = NextStage(ride);
+        if (!options.sameStage) ride = NextStage(ride);
         RideFromMenus(pilot, ride);
         pilot.RunSeconds(options.menuSeconds);
         memory.push_back(ResidentMebibytes());
