@@ -56,6 +56,10 @@ void Animator::Rebind() {
 
 AnimatorPlayback* Animator::Playback() const {
     Wake();
+    return Bound();
+}
+
+AnimatorPlayback* Animator::Bound() const {
     if (!playback_ && controller) playback_ = std::make_shared<AnimatorPlayback>(controller, Object());
     return playback_.get();
 }
@@ -81,7 +85,7 @@ void Animator::Update(float seconds) {
 }
 
 float* Animator::FindParameter(NameHash name, Type type) const {
-    AnimatorPlayback* playback = Playback();
+    AnimatorPlayback* playback = Bound();
     for (std::size_t i = 0; playback && i < playback->parameters.size(); ++i) {
         const AnimatorParameter& parameter = controller->parameters[i];
         if (parameter.name == name && parameter.type == type) return &playback->parameters[i];
@@ -91,7 +95,9 @@ float* Animator::FindParameter(NameHash name, Type type) const {
 
 void Animator::Set(NameHash name, Type type, float value) {
     float* parameter = FindParameter(name, type);
-    if (parameter && std::isfinite(value)) *parameter = value;
+    if (!parameter || !std::isfinite(value) || *parameter == value) return;
+    Wake();
+    *parameter = value;
 }
 
 float Animator::Get(NameHash name, Type type) const {
@@ -100,20 +106,23 @@ float Animator::Get(NameHash name, Type type) const {
 }
 
 LayerPlayer* Animator::FindLayer(int layer) const {
-    AnimatorPlayback* playback = Playback();
+    AnimatorPlayback* playback = Bound();
     return playback && layer >= 0 && layer < std::ssize(playback->layers) ? &playback->layers[layer] : nullptr;
 }
 
 void Animator::Play(NameHash state, int layer, float normalizedTime) {
+    Wake();
     if (LayerPlayer* player = FindLayer(layer)) player->Play(state, normalizedTime);
 }
 
 AnimatorStateInfo Animator::CurrentState(int layer) const {
+    Wake();
     const LayerPlayer* player = FindLayer(layer);
     return player ? player->CurrentState(playback_->parameters) : AnimatorStateInfo{};
 }
 
 AnimatorStateInfo Animator::NextState(int layer) const {
+    Wake();
     const LayerPlayer* player = FindLayer(layer);
     return player ? player->NextState(playback_->parameters) : AnimatorStateInfo{};
 }
@@ -131,7 +140,10 @@ int Animator::LayerIndex(NameHash name) const {
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-    if (LayerPlayer* player = FindLayer(layer)) player->weight = Clamp01(weight);
+    LayerPlayer* player = FindLayer(layer);
+    if (!player || player->weight == Clamp01(weight)) return;
+    Wake();
+    player->weight = Clamp01(weight);
 }
 
 REGISTER_COMPONENT(Animator)

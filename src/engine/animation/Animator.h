@@ -57,8 +57,11 @@ public:
 private:
     using Type = AnimatorParameter::Type;
 
-    /// Null without a controller.
+    /// Null without a controller. Wakes it, as what it tells of its states must include the frames it slept through.
     AnimatorPlayback* Playback() const;
+    /// The same without waking, for what sleep leaves as it is: its parameters and layer weights, which only wake it
+    /// when they change, and whether it is in a fade, which a settled animator never is.
+    AnimatorPlayback* Bound() const;
     LayerPlayer* FindLayer(int layer) const;
     float* FindParameter(NameHash name, Type type) const;
     void Set(NameHash name, Type type, float value);

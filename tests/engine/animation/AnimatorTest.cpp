@@ -100,6 +100,8 @@ TEST_F(AnimatorTest, ASettledAnimatorKeepsItsTimeAndWakesToAChangeOrAnExitTime) 
     for (int frame = 1; frame <= 300; ++frame) {
         RunFrames();
         watched.GetComponent<Animator>()->CurrentState();
+        resting.GetComponent<Animator>()->ResetTrigger("Go");  // Leaves it as it was, and so lets it rest.
+        resting.GetComponent<Animator>()->SetLayerWeight(0, 1);
         if (frame == 210) {
             EXPECT_NEAR(waiting.LocalPosition().y, 5, 0.2f);  // Half a second past its exit time.
         }
@@ -107,6 +109,10 @@ TEST_F(AnimatorTest, ASettledAnimatorKeepsItsTimeAndWakesToAChangeOrAnExitTime) 
     const AnimatorStateInfo asleep = resting.GetComponent<Animator>()->CurrentState();
     EXPECT_EQ(asleep.normalizedTime, watched.GetComponent<Animator>()->CurrentState().normalizedTime);
     EXPECT_TRUE(waiting.GetComponent<Animator>()->CurrentState().IsName("Rising"));
+    RunFrames(1);
+    waiting.GetComponent<Animator>()->SetLayerWeight(0, 0.5f);  // At rest at the top, it wakes to a new weight.
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(waiting.LocalPosition().y, 5);
     for (int frames : {1, 5}) {  // Just woken, then at rest again: what it animates is still its own.
         RunFrames(frames);
         resting.SetLocalPosition({0, 7, 0});
