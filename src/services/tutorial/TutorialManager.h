@@ -96,6 +96,8 @@ public:
 private:
     static bool IsLogged(std::string_view prefix, const std::string& step);
     bool MayStartStep() const;
+    /// The guide's overlay stands above the run's screen: it darkens with the run's picture through a fade, and
+    /// steps aside, letting fingers through, while a heat's result is up. A step that is up stays current.
     void FadeWithRun() const;
     void StartNextStep();
     void StartTutorial(TutorialEvent& step);

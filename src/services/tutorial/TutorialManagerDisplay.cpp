@@ -14,13 +14,14 @@
 
 namespace driftline {
 
-// The overlay stands above the run's screen and its fader: it darkens with the picture, as a wipeout fades it out and
-// back, rather than float bright over black.
+// Rather than float bright over the black of a wipeout, or hide the result of a heat behind a lesson of the ride.
 void TutorialManager::FadeWithRun() const {
     auto* group = mainUI ? mainUI->GetComponent<CanvasGroup>() : nullptr;
     if (!group) return;
     const GameplayManager* run = GameplayManager::Instance();
-    group->alpha = run && run->fader ? 1 - run->fader->color.a : 1;
+    const bool resultShown = run && run->IsHeatOver();
+    group->alpha = resultShown ? 0 : run && run->fader ? 1 - run->fader->color.a : 1;
+    group->blocksRaycasts = !resultShown;
 }
 
 void TutorialManager::DisplayText(const std::vector<std::string>& texts, const RectTransform* position, bool waitTap,

@@ -7,6 +7,7 @@
 #include "pilot/Commands.h"
 #include "run/heats/GameplayManager.h"
 #include "run/spots/SurfSpotData.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/tutorial/TutorialTest.h"
 #include "services/tutorial/TutorialTrigger.h"
 #include "surfer/body/Surfer.h"
@@ -71,6 +72,34 @@ TEST_F(TutorialRunTest, TheGuideDarkensAndBrightensWithTheRunsPicture) {
     pilot->RunSeconds(1.5f);
     EXPECT_EQ(overlay.alpha, 1);
     EXPECT_EQ(Current(), "Talk");
+}
+
+// The result of a heat is no place for a lesson of the ride: the one that is up waits out of sight, and the next
+// waits for the next heat.
+TEST_F(TutorialRunTest, TheGuideStepsAsideWhileAHeatsResultIsUp) {
+    StartRun(R"({"name": "Talk", "TutorialEvent": {"type": "InGame", "displayText": true, "texts": ["Fill it."],
+                 "tutorialTimeout": 0, "endConditions": [{"type": "Event", "eventName": "Filled"}]}},
+                {"name": "Next", "TutorialEvent": {"type": "InGame", "tutorialTimeout": 0,
+                 "triggers": [{"type": "PreviousTutorialDone", "prevEventId": "Talk"}],
+                 "endConditions": [{"type": "Time", "time": 30}]}})");
+    ASSERT_TRUE(AwaitStep("Talk"));
+    const CanvasGroup& overlay = *Tutorials().mainUI->GetComponent<CanvasGroup>();
+    Run().heatTimeRemaining = 0.05f;
+    pilot->RunUntil([] { return Run().IsHeatOver(); }, "the heat's end", 15);
+    pilot->RunFrames(1);
+    EXPECT_EQ(overlay.alpha, 0);
+    EXPECT_FALSE(overlay.blocksRaycasts);
+    EXPECT_EQ(Current(), "Talk");
+
+    AnalyticsManager::RegisterEvent("Filled");
+    pilot->RunSeconds(2);
+    EXPECT_TRUE(IsDone("Talk"));
+    EXPECT_EQ(Current(), "");
+
+    Run().HeatContinueButtonPressed();
+    pilot->RunUntil([] { return Current() == "Next"; }, "the next step", 15);
+    EXPECT_FALSE(Run().IsHeatOver());
+    EXPECT_TRUE(overlay.blocksRaycasts);
 }
 
 TEST_F(TutorialRunTest, AMarkerPlacedByAStepRidesAlongTheCrestUntilTheStepEnds) {
