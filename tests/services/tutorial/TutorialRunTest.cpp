@@ -156,5 +156,23 @@ TEST_F(TutorialRunTest, ACarelessBeginnerGetsThroughTheFirstStageWithTheLessonsO
     EXPECT_EQ(Current(), "");
 }
 
+// Outside showtime the meter drains faster than a beginner lands moves, so the shipped lesson that asks for it to be
+// filled must not wait for ever.
+TEST_F(TutorialRunTest, TheShippedLessonToFillTheMeterEndsByItselfWhenTheMeterStaysLow) {
+    BootToMenus(*pilot);
+    for (const char* group : {"FirstRide", "FirstJump", "FirstTube"}) TutorialManager::MarkTutorialGroupAsDone(group);
+    pilot->LoadScene("GameplayScene");
+    pilot->RunUntil([] { return Run().surfer && Run().surfer->surfMode == SurfMode::Surfing; }, "the ride", 20);
+    pilot->RunSeconds(4);
+    AnalyticsManager::RegisterEvent("ShowtimeGain");
+    ASSERT_TRUE(AwaitStep("ShowtimeBar", 1));
+    for (int tap = 0; tap < 20 && Current() == "ShowtimeBar"; ++tap) {
+        TapDialog();
+        pilot->RunSeconds(0.5f);
+    }
+    ASSERT_TRUE(AwaitStep("ShowtimeFill", 1));
+    pilot->RunUntil([] { return IsDone("ShowtimeFill"); }, "the end of the lesson to fill the meter", 40);
+}
+
 }  // namespace
 }  // namespace driftline
