@@ -78,6 +78,8 @@ public:
     void SetMultiplier(float multiplier, float percentElapsed) override;
     void ShowTextNearSurfer(std::string_view text, bool goToChain) override;
 
+    bool IsPaused() const { return isPaused_; }
+
     // Buttons.
     void PauseBtnPressed() { TogglePausePanel(!isPaused_); }
     void ResumeBtnPressed() { TogglePausePanel(false); }

@@ -87,7 +87,7 @@ bool TutorialManager::MayStartStep() const {
     if (tutorialCR || currentTutorial) return false;
     if (!mainUI || !mainUI->Object().IsActive()) return false;
     const GameplayManager* run = GameplayManager::Instance();
-    if (run && (run->IsFading() || run->IsHeatOver())) return false;
+    if ((run && run->IsFading()) || IsRunPanelUp()) return false;
     return NetworkManager::IsLogged();
 }
 

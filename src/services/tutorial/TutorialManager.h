@@ -97,8 +97,11 @@ private:
     static bool IsLogged(std::string_view prefix, const std::string& step);
     bool MayStartStep() const;
     /// The guide's overlay stands above the run's screen: it darkens with the run's picture through a fade, and
-    /// steps aside, letting fingers through, while a heat's result is up. A step that is up stays current.
+    /// steps aside, letting fingers through, while a heat's result or the pause menu is up. A step that is up stays
+    /// current.
     void FadeWithRun() const;
+    /// A heat's result or the pause menu, during which no step starts.
+    static bool IsRunPanelUp();
     void StartNextStep();
     void StartTutorial(TutorialEvent& step);
     void StopAndDismissCurrent();

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "run/heats/GameplayManager.h"
+#include "run/hud/IngameUIManager.h"
 #include "services/tutorial/DialogBox.h"
 #include "services/tutorial/TapDisplay.h"
 #include "services/tutorial/TutorialManager.h"
@@ -14,14 +15,20 @@
 
 namespace driftline {
 
-// Rather than float bright over the black of a wipeout, or hide the result of a heat behind a lesson of the ride.
+// Rather than float bright over the black of a wipeout, or hide a heat's result or the pause menu behind a lesson of
+// the ride.
 void TutorialManager::FadeWithRun() const {
     auto* group = mainUI ? mainUI->GetComponent<CanvasGroup>() : nullptr;
     if (!group) return;
     const GameplayManager* run = GameplayManager::Instance();
-    const bool resultShown = run && run->IsHeatOver();
-    group->alpha = resultShown ? 0 : run && run->fader ? 1 - run->fader->color.a : 1;
-    group->blocksRaycasts = !resultShown;
+    const bool asideForRun = IsRunPanelUp();
+    group->alpha = asideForRun ? 0 : run && run->fader ? 1 - run->fader->color.a : 1;
+    group->blocksRaycasts = !asideForRun;
+}
+
+bool TutorialManager::IsRunPanelUp() {
+    const GameplayManager* run = GameplayManager::Instance();
+    return run && (run->IsHeatOver() || (run->ui && run->ui->IsPaused()));
 }
 
 void TutorialManager::DisplayText(const std::vector<std::string>& texts, const RectTransform* position, bool waitTap,

@@ -6,6 +6,7 @@
 #include "ocean/WaveGenerator.h"
 #include "pilot/Commands.h"
 #include "run/heats/GameplayManager.h"
+#include "run/hud/IngameUIManager.h"
 #include "run/spots/SurfSpotData.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/tutorial/TutorialTest.h"
@@ -74,9 +75,9 @@ TEST_F(TutorialRunTest, TheGuideDarkensAndBrightensWithTheRunsPicture) {
     EXPECT_EQ(Current(), "Talk");
 }
 
-// The result of a heat is no place for a lesson of the ride: the one that is up waits out of sight, and the next
-// waits for the next heat.
-TEST_F(TutorialRunTest, TheGuideStepsAsideWhileAHeatsResultIsUp) {
+// The pause menu and the result of a heat are no place for a lesson of the ride: the one that is up waits out of
+// sight, and the next waits for the ride to go on.
+TEST_F(TutorialRunTest, TheGuideStepsAsideWhileThePauseMenuOrAHeatsResultIsUp) {
     StartRun(R"({"name": "Talk", "TutorialEvent": {"type": "InGame", "displayText": true, "texts": ["Fill it."],
                  "tutorialTimeout": 0, "endConditions": [{"type": "Event", "eventName": "Filled"}]}},
                 {"name": "Next", "TutorialEvent": {"type": "InGame", "tutorialTimeout": 0,
@@ -84,6 +85,15 @@ TEST_F(TutorialRunTest, TheGuideStepsAsideWhileAHeatsResultIsUp) {
                  "endConditions": [{"type": "Time", "time": 30}]}})");
     ASSERT_TRUE(AwaitStep("Talk"));
     const CanvasGroup& overlay = *Tutorials().mainUI->GetComponent<CanvasGroup>();
+    Run().ui->PauseBtnPressed();
+    pilot->RunFrames(1);
+    EXPECT_EQ(overlay.alpha, 0);
+    EXPECT_FALSE(overlay.blocksRaycasts);
+    Run().ui->ResumeBtnPressed();
+    pilot->RunFrames(1);
+    EXPECT_EQ(overlay.alpha, 1);
+    EXPECT_TRUE(overlay.blocksRaycasts);
+
     Run().heatTimeRemaining = 0.05f;
     pilot->RunUntil([] { return Run().IsHeatOver(); }, "the heat's end", 15);
     pilot->RunFrames(1);
