@@ -28,6 +28,8 @@ struct GhostWatch {
     int posesChecked = 0;
     float lastPlayhead = -1, lastPosedAt = -1;
     std::string winnerTitle;
+    int raceResultFrames = 0;
+    bool plateOverRaceResult = false;  ///< The race's result reaches up over the opponent's plate.
 
     void Check() {
         const GameplayManager* run = GameplayManager::Instance();
@@ -35,6 +37,10 @@ struct GhostWatch {
         if (!playback) return;
         if (const EndgamePanel* stage = run->ui->endGamePanel; stage->p1WinLoseTitle) {
             winnerTitle = stage->p1WinLoseTitle->text;
+        }
+        if (run->nHeat == kHeatsPerStage && run->IsHeatOver()) {
+            ++raceResultFrames;
+            plateOverRaceResult = plateOverRaceResult || run->ui->opponentDataContainer->IsActiveSelf();
         }
         // A frame poses at the playhead of the frame before, and blends only when that is later than the last one.
         const float posedAt = std::exchange(lastPlayhead, playback->playhead);
@@ -114,6 +120,8 @@ TEST_F(GhostRaceTest, TheSecondPlayerRacesTheFirstOnesNamedGhostOnItsLineAndIsTo
     EXPECT_LT(watch.farthest, 0.05f);
     EXPECT_FLOAT_EQ(GameManager::Instance()->GetOpponentsFinalScore(), Number(first, "total"));
     EXPECT_EQ(watch.winnerTitle, Number(second, "total") > Number(first, "total") ? "Winner!" : "Loser");
+    EXPECT_GT(watch.raceResultFrames, 0);
+    EXPECT_FALSE(watch.plateOverRaceResult);
 }
 
 }  // namespace

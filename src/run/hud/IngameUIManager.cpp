@@ -150,6 +150,8 @@ void IngameUIManager::BackToMenuBtnPressed() {
 void IngameUIManager::ShowEndHeatUI(bool isGameEnd, float heatScore, StageScore stage) {
     ShowEndgameElements(false);
     if (isGameEnd) {
+        // The race's result gives both riders' heats, and reaches up over the opponent's plate.
+        ToggleMultiplayerDataPanel(false);
         endGamePanel->ShowGameEnd(heatScore, stage.total, stage.removedHeat);
     } else {
         endHeatPanel->ShowHeatEnd(heatScore);
