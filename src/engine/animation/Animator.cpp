@@ -141,9 +141,10 @@ int Animator::LayerIndex(NameHash name) const {
 
 void Animator::SetLayerWeight(int layer, float weight) {
     LayerPlayer* player = FindLayer(layer);
-    if (!player || player->weight == Clamp01(weight)) return;
+    const float clamped = Clamp01(weight);
+    if (!player || player->weight == clamped) return;
     Wake();
-    player->weight = Clamp01(weight);
+    player->weight = clamped;
 }
 
 REGISTER_COMPONENT(Animator)
