@@ -85,7 +85,7 @@ def shared(owner, other, key, name, draw, **fields):
 
 def catalogue(male, female):
     both = (male, female)
-    skins = [shared(male, female, f"Skin-{i + 1}", name, lambda p, i=i: p.portrait(skin=i, hair_colour="Black"),
+    skins = [shared(male, female, f"Skin-{i + 1}", name, lambda p, i=i: p.portrait(skin=i),
                     isHair=False, color=rgba(code),
                     skinTexture=export.texture(f"skin_color_{i + 1}", Image.new("RGB", (4, 4), code)))
              for i, (name, code) in enumerate(SKINS.items())]
