@@ -6,6 +6,7 @@ namespace driftline {
 namespace {
 
 constexpr float kFocusSeconds = 0.25f;
+constexpr float kEdgeSlack = 0.01f;  // Canvas units: the layout's sums may land a hair beyond an edge they meet.
 
 /// Top left, top right, bottom left, bottom right.
 std::array<Vector2, 4> Corners(const Rect& rect) {
@@ -21,8 +22,14 @@ bool QKScrollViewBase::RectContainsRect(const RectTransform& containerT, const R
     const std::array<Vector2, 4> inner = Corners(targetT.CanvasRect());
     bool contained = true;
     offset = {1, 1};
+    // The edges count as inside: a cell as wide as the viewport lies on its right edge, and would otherwise always
+    // seem out of view and be scrolled by the distance between the two right-hand corners.
+    const Vector2 low = container.Min() - kEdgeSlack, high = container.Max() + kEdgeSlack;
+    const auto inside = [&](Vector2 p) {
+        return glm::all(glm::greaterThanEqual(p, low)) && glm::all(glm::lessThanEqual(p, high));
+    };
     for (std::size_t corner = 0; corner < inner.size(); ++corner) {
-        if (container.Contains(inner[corner])) continue;
+        if (inside(inner[corner])) continue;
         contained = false;
         const Vector2 away = inner[corner] - outer[corner];
         if (glm::length(away) > glm::length(offset)) offset = away;

@@ -100,5 +100,16 @@ TEST_F(QKScrollViewTest, FocusBringsABoundCellIntoViewAndGivesUpOnAnUnboundOne) 
     EXPECT_TRUE(list->RectContainsRect(*list->vp, list->GetCellForDataIndex(5)->Rectangle(), offset));
 }
 
+TEST_F(QKScrollViewTest, FocusLeavesACellInViewWhereItIsThoughItSpansTheViewport) {
+    Fill(R"("QKVerticalLayoutGroup": {"controlWidth": true})", 100);
+    RectTransform& cell = list->GetCellForDataIndex(4)->Rectangle();
+    ASSERT_EQ(cell.CanvasRect().Max().x, list->vp->CanvasRect().Max().x);
+    Vector2 offset;
+    EXPECT_TRUE(list->RectContainsRect(*list->vp, cell, offset));
+    list->FocusCell(4, 0, 0.3f, "");
+    RunSeconds(0.5f);
+    EXPECT_EQ(list->scroll->NormalizedPosition().y, 1);
+}
+
 }  // namespace
 }  // namespace driftline
