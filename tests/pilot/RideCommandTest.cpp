@@ -24,9 +24,10 @@ TEST_F(RideCommandTest, TheSameSeedRidesTheSamePathDrawnOrNot) {
     const Report undrawn = RideStage(2, 1);
     options.shots = folder.Path() / "shots";
     options.size = "320x180";
-    // A new install again: what the first ride taught would change the lessons of the second.
-    const TemporaryFolder secondInstall;
-    options.dataDir = secondInstall.Path();
+    // A new install again: what the first ride taught would change the lessons of the second. Its folder lies in
+    // the fixture's, which outlives the game that saves into it as it quits.
+    options.dataDir = folder.Path() / "second_install";
+    std::filesystem::create_directory(options.dataDir);
     Relaunch();
     const Report drawn = RideStage(2, 1);
     EXPECT_EQ(*drawn.at("hash").As<std::string>(), *undrawn.at("hash").As<std::string>());
