@@ -47,8 +47,6 @@ public:
     bool Flush(std::chrono::milliseconds patience);
     /// Forgets the session and every callback. Requests already made still reach the service.
     void Reset();
-    /// No callback is waiting.
-    bool IsIdle() const { return awaited_.empty(); }
 
     std::string gameToken;
     /// `Deliver` waits for the service, so every answer comes exactly one frame later. For a virtual clock.

@@ -31,7 +31,6 @@ public:
     }
 
     explicit operator bool() const { return owner_.IsAlive(); }
-    bool IsOwnedBy(const Referable& owner) const { return owner_ == owner.GetHandle(); }
 
     Result operator()(Args... args) const {
         if (!*this) return Result();

@@ -31,9 +31,6 @@ public:
     virtual void HandleOnCellBtnClicked(GearGridCell& cell, GearGridCell::CellBtnType btnType);
     void HandleOnCellPressedDown(GearGridCell& cell, GearGridCell::CellBtnType btnType, bool isDown);
 
-    /// A purchase has been asked for and not yet answered.
-    bool IsPurchasing() const { return purchasing_; }
-
 protected:
     EquipData* ItemOf(const GearGridCell& cell) const;
     void Subscribe(GearGridCell& cell, bool pressEvents);
