@@ -25,6 +25,24 @@ constexpr float kChainFlightDelay = 0.3f;
 constexpr float kChainFlightSeconds = 0.45f;
 constexpr float kChainStartAngle = -45, kChainEndAngle = 180, kChainTangent = 250;
 
+/// A chain step and a repeat penalty come with the same move, and both are placed at the surfer: a text that would
+/// cover one still shown goes down below it, so that each reads.
+Vector2 ClearOfShownTexts(const SceneObject& container, const RectTransform& text, Vector2 position) {
+    const Vector2 size = text.sizeDelta;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto& other : container.Children()) {
+            const auto* shown = other.get() == &text.Object() ? nullptr : other->GetComponent<RectTransform>();
+            if (!shown) continue;
+            const Vector2 gap = glm::abs(shown->anchoredPosition - position);
+            if (gap.x >= size.x || gap.y >= size.y) continue;
+            position.y = shown->anchoredPosition.y - size.y;
+            moved = true;
+        }
+    }
+    return position;
+}
+
 bool ShowButton(SceneObject* button, bool show, std::string_view shownEvent) {
     if (!button) return false;
     if (show && !button->IsActiveSelf()) AnalyticsManager::RegisterEvent(shownEvent);
@@ -92,7 +110,8 @@ void IngameUIManager::ShowTextNearSurfer(std::string_view text, bool goToChain) 
     if (run.surfToLeft) viewport.x = 1 - viewport.x;
     SceneObject& object = Instantiate(*worldTextTemplate, worldTextContainer);
     RectTransform* rectangle = object.GetComponent<RectTransform>();
-    rectangle->anchoredPosition = viewport * aerialTricksUI->ReferenceResolution();
+    rectangle->anchoredPosition =
+        ClearOfShownTexts(*worldTextContainer, *rectangle, viewport * aerialTricksUI->ReferenceResolution());
     object.GetComponentInChildren<TextLabel>()->text = text;
     Destroy(object, kWorldTextSeconds);
     if (goToChain) StartSequence(GoToChainCR(rectangle));

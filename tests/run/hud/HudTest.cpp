@@ -163,6 +163,25 @@ TEST_F(HudTest, TheMultiplierShowsOneWithoutAChain) {
     EXPECT_FLOAT_EQ(hud->multiplierFill->fillAmount, 0.75f);
 }
 
+TEST_F(HudTest, TwoTextsAtTheSurferAtOnceStandOneBelowTheOtherAndGoInTime) {
+    hud->ShowTextNearSurfer("CHAIN! +0.5x", true);
+    hud->ShowTextNearSurfer("Monotony \n Penalty \n -25%", false);
+    hud->ShowTextNearSurfer("Monotony \n Penalty \n -50%", false);
+    RunSeconds(0.1f);  // Placed, and the chain text not yet on its way to the multiplier.
+    const auto& texts = hud->worldTextContainer->Children();
+    ASSERT_EQ(texts.size(), 3u);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const Rect a = texts[i]->GetComponent<RectTransform>()->CanvasRect();
+            const Rect b = texts[j]->GetComponent<RectTransform>()->CanvasRect();
+            constexpr float kSums = 0.01f;
+            EXPECT_TRUE(a.y >= b.Max().y - kSums || b.y >= a.Max().y - kSums) << "texts " << i << " and " << j << " overlap";
+        }
+    }
+    RunSeconds(2);
+    EXPECT_TRUE(hud->worldTextContainer->Children().empty());
+}
+
 TEST_F(HudTest, TheHeatBannerShowsHeatsOneToThreeAndHidesAgain) {
     HeatCounter::SetHeat(4);
     EXPECT_EQ(Label("HeatBanner"), "Heat 3");
