@@ -175,7 +175,8 @@ TEST_F(HudTest, TwoTextsAtTheSurferAtOnceStandOneBelowTheOtherAndGoInTime) {
             const Rect a = texts[i]->GetComponent<RectTransform>()->CanvasRect();
             const Rect b = texts[j]->GetComponent<RectTransform>()->CanvasRect();
             constexpr float kSums = 0.01f;
-            EXPECT_TRUE(a.y >= b.Max().y - kSums || b.y >= a.Max().y - kSums) << "texts " << i << " and " << j << " overlap";
+            EXPECT_TRUE(a.y >= b.Max().y - kSums || b.y >= a.Max().y - kSums)
+                << "texts " << i << " and " << j << " overlap";
         }
     }
     RunSeconds(2);
