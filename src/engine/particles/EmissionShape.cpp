@@ -79,23 +79,37 @@ private:
     std::vector<float> runningWeights_;
 };
 
-Birth InWorld(const Birth& birth, const SceneObject& object) {
-    return {object.TransformPoint(birth.position), object.Rotation() * Normalized(birth.direction), birth.strength};
-}
+/// Turns births from an object's space into the world's.
+class ToWorld {
+public:
+    explicit ToWorld(const SceneObject& object) : matrix_(object.LocalToWorld()), rotation_(object.Rotation()) {}
+
+    Birth operator()(const Birth& birth) const {
+        return {TransformPoint(matrix_, birth.position), rotation_ * Normalized(birth.direction), birth.strength};
+    }
+
+private:
+    // Taken once for all of a frame's births: the rotation is worked out through every parent at each asking.
+    Matrix4 matrix_;
+    Quaternion rotation_;
+};
 
 }  // namespace
 
 std::vector<Birth> EmissionShape::Sample(int count, const SceneObject& object) const {
     std::vector<Birth> births;
+    births.reserve(std::max(count, 0));
     if (!enabled || (type != Type::Mesh && !meshRenderer)) {
-        for (int i = 0; i < count; ++i) births.push_back(InWorld(LocalBirth(*this), object));
+        const ToWorld inWorld(object);
+        for (int i = 0; i < count; ++i) births.push_back(inWorld(LocalBirth(*this)));
         return births;
     }
     const MeshFilter* filter = meshRenderer ? meshRenderer->GetComponent<MeshFilter>() : nullptr;
     if (!filter || !filter->mesh) return births;
     const MeshSampler sampler(*filter->mesh);
+    const ToWorld inWorld(filter->Object());
     for (int i = 0; i < count && !sampler.IsEmpty(); ++i) {
-        births.push_back(InWorld(sampler.Sample(), filter->Object()));
+        births.push_back(inWorld(sampler.Sample()));
         const float scatter = radius * Fraction();
         births.back().position += InCone(180) * scatter;
     }

@@ -43,7 +43,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::EmitAt(Vector3 localPosition) {
-    Spawn({Object().TransformPoint(localPosition), Object().Forward()}, 0);
+    Spawn({Object().TransformPoint(localPosition), Object().Forward()}, 0, Object().Rotation());
 }
 
 void ParticleSystem::OnLateFrame() {
@@ -82,16 +82,16 @@ void ParticleSystem::RunEmission(float seconds) {
 /// Spreads the births over the time just passed, or a fast emitter would leave a row of clumps.
 void ParticleSystem::EmitFromShape(int count, float overSeconds) {
     if (count <= 0) return;
+    const Quaternion rotation = Object().Rotation();
     for (EmissionShape::Birth& birth : shape.Sample(count, Object())) {
         const float age = Pick({0, overSeconds});
         if (worldSpace) birth.position -= ownVelocity_ * age;
-        Spawn(birth, age);
+        Spawn(birth, age, rotation);
     }
 }
 
-void ParticleSystem::Spawn(const EmissionShape::Birth& birth, float age) {
+void ParticleSystem::Spawn(const EmissionShape::Birth& birth, float age, Quaternion rotation) {
     if (std::ssize(particles_) >= std::min(maxParticles, kMostParticles)) return;
-    const Quaternion rotation = Object().Rotation();
     const Vector3 variance = velocityVariance * Vector3{Pick({-1, 1}), Pick({-1, 1}), Pick({-1, 1})};
     Particle particle{.position = birth.position,
                       .velocity = birth.direction * Pick(startSpeed) + rotation * (startVelocity + variance),

@@ -96,7 +96,8 @@ private:
     void Restart();
     void RunEmission(float seconds);
     void EmitFromShape(int count, float overSeconds);
-    void Spawn(const EmissionShape::Birth& birth, float age);
+    /// `rotation` is the object's, which every birth of a frame shares.
+    void Spawn(const EmissionShape::Birth& birth, float age, Quaternion rotation);
     /// Inline, so that the loop over every particle works out the step's factors once.
     void Advance(Particle& particle, float seconds) const {
         particle.velocity = (particle.velocity + acceleration * seconds) / (1 + drag * seconds);
