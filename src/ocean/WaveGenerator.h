@@ -15,6 +15,8 @@
 
 namespace driftline {
 
+class Worker;
+
 struct AnimationClip;
 
 class Camera;
@@ -217,6 +219,8 @@ private:
     Vector3 meshGenPointSize_{0};
     bool prevGPUGen_ = false;
     std::optional<Vector2> refusedGrid_;  ///< Reported once, not at every frame.
+    /// Builds the foam tubes while the frame goes on: the tube is the largest piece of a frame's own work.
+    std::shared_ptr<Worker> tubeBuilder_;
 };
 
 }  // namespace driftline

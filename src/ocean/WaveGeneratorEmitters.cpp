@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/Worker.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
@@ -135,7 +136,8 @@ void WaveGenerator::UpdateFoamTube(const WaveAnimation::WaveEmmiter& emitter) {
         const Vector3 point = EmitterPoint(emitter, seconds, z, pointSize, sweep);
         tube->points[i] = {{}, point, {intensity, intensity, intensity, intensity}};
     }
-    tube->GenerateGeometry();
+    if (!tubeBuilder_) tubeBuilder_ = std::make_shared<Worker>();
+    tube->GenerateGeometryOn(*tubeBuilder_);
 }
 
 }  // namespace driftline

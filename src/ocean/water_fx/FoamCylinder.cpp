@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/Log.h"
+#include "engine/core/Worker.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/RegisterComponent.h"
 
@@ -11,9 +12,26 @@ namespace driftline {
 
 REGISTER_COMPONENT(FoamCylinder, GenerateGeometry)
 
+FoamCylinder::~FoamCylinder() {
+    if (building_.valid()) building_.wait();
+}
+
 void FoamCylinder::GenerateGeometry() {
+    Settle();
     PrepareMesh();
     if (meshType == MeshType::PointSequence) GenerateGeometryPointSequence();
+}
+
+void FoamCylinder::GenerateGeometryOn(Worker& worker) {
+    // Points held by objects are read on the frame's thread, which owns their transforms.
+    if (referenceSpace != Space::AbsolutePoint) return GenerateGeometry();
+    Settle();
+    PrepareMesh();
+    if (meshType == MeshType::PointSequence) building_ = worker.Run([this] { GenerateGeometryPointSequence(); });
+}
+
+void FoamCylinder::Settle() {
+    if (building_.valid()) building_.get();
 }
 
 void FoamCylinder::PrepareMesh() {

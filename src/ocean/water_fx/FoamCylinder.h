@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <tuple>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/scene/SceneObject.h"
 
 namespace driftline {
+
+class Worker;
 
 /// Makes a tube through a sequence of points, blending their colours along it: the body of the whitewater.
 class FoamCylinder : public Component {
@@ -36,8 +39,14 @@ public:
     std::vector<Point> points;
     bool loop = false;
 
+    ~FoamCylinder() override;  ///< Waits for a build on another thread.
+
     /// Builds the tube into the object's MeshFilter. Until then, changes to the fields have no effect.
     void GenerateGeometry();
+    /// The same on `worker`, while the frame goes on, for a tube of stored points. The tube is finished by this
+    /// frame's late step, and until then neither it nor the fields may be touched.
+    void GenerateGeometryOn(Worker& worker);
+    void OnLateFrame() override { Settle(); }
     Vector3 GetPosition(int index) const;
 
     REFLECT(FoamCylinder, meshType, referenceSpace, radius, radialDivisions, heightDivisions, capStart, capEnd, points,
@@ -52,9 +61,11 @@ private:
         float v;
     };
 
-    /// Makes the mesh and gives it to the MeshFilter.
+    /// Makes the mesh and gives it to the MeshFilter, which a build on another thread must not do.
     void PrepareMesh();
     void GenerateGeometryPointSequence();
+    /// Waits for a build on another thread.
+    void Settle();
     /// The direction of each segment, which the joints at both its ends share.
     void MeasureHeadings(int segments);
     /// Sizes the mesh for the tube at once, rather than ring by ring.
@@ -75,6 +86,7 @@ private:
     std::vector<Vector3> around_;
     std::vector<Vector3> headings_;
     std::size_t written_ = 0;  ///< Vertices of the mesh filled in so far.
+    std::future<void> building_;
 };
 
 }  // namespace driftline

@@ -1,3 +1,8 @@
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "engine/core/Worker.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshFilter.h"
 #include "ocean/water_fx/FoamCylinder.h"
@@ -147,6 +152,30 @@ TEST_F(WaterEffectsTest, TubeSegmentsShareRingsAndFaceOutward) {
         "points": [{"position": [0, 0, 0]}, {"position": [0, 0, 2]}, {"position": [1, 0, 4]}]}})");
     fresher.GetComponent<FoamCylinder>()->GenerateGeometry();
     EXPECT_EQ(fewer.uv0, fresher.GetComponent<MeshFilter>()->mesh->uv0);
+}
+
+TEST_F(WaterEffectsTest, TubeBuiltOnAWorkerIsFinishedByTheLateStep) {
+    const char* tube = R"({"MeshFilter": {}, "FoamCylinder": {"referenceSpace": "AbsolutePoint",
+        "points": [{"position": [0, 0, 0]}, {"position": [0, 0, 2]}, {"position": [1, 0, 4]}]}})";
+    SceneObject& here = Build(tube);
+    here.GetComponent<FoamCylinder>()->GenerateGeometry();
+    SceneObject& there = Build(tube);
+
+    // The worker is held up past the frame's start, so that only the late step's wait can see the tube built.
+    Worker worker;
+    std::promise<void> release;
+    worker.Run([held = release.get_future().share()] { held.wait(); });
+    there.GetComponent<FoamCylinder>()->GenerateGeometryOn(worker);
+    std::jthread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        release.set_value();
+    });
+    RunFrames();
+    const Mesh& built = *there.GetComponent<MeshFilter>()->mesh;
+    const Mesh& made = *here.GetComponent<MeshFilter>()->mesh;
+    EXPECT_EQ(built.vertices, made.vertices);
+    EXPECT_EQ(built.triangles, made.triangles);
+    EXPECT_EQ(built.bounds.center, made.bounds.center);
 }
 
 TEST_F(WaterEffectsTest, RippleTimerThatLandsOnZeroThrowsOneRing) {
