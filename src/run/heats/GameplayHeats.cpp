@@ -116,6 +116,7 @@ void GameplayManager::EndHeat() {
 
     if (LevelState* state = StageState(); state && objectives_.EvaluateHeatEnd(*state, wipeoutCounter)) ObjectiveMet();
     wipeoutCounter = 0;
+    if (isLast) KeepStageResult();
     if (!isLast) score = 0;
 }
 
@@ -130,13 +131,24 @@ void GameplayManager::HeatContinueButtonPressed() {
     }
 }
 
+/// The best score and a career's stars are kept, and saved, as soon as the last heat ends rather than on continue: a
+/// player who closes the game on the stage's results has been paid its coins already and keeps its stars too.
+void GameplayManager::KeepStageResult() {
+    LevelState* state = spotData_ ? StageState() : nullptr;
+    if (!state) return;
+    highscoreBeforeStage = state->playerHighscore;
+    state->playerHighscore = std::max(state->playerHighscore, totalScore);
+    if (GameManager::Instance()->gameMode == GameMode::CAREER) {
+        CommitStars(*state);
+    } else {
+        SaveSystem::Save(0.0f);
+    }
+}
+
 void GameplayManager::EndStage() {
     if (spotData_) {
         const GameManager& hub = *GameManager::Instance();
-        LevelState& state = *StageState();
-        state.playerHighscore = std::max(state.playerHighscore, totalScore);
         AnalyticsManager::RegisterLevel(spotData_->spotName, spotData_->spotIndex, hub.currentSpotStage, false, false);
-        if (hub.gameMode == GameMode::CAREER) CommitStars(state);
     }
     FadeTo(kBlack, kStageEndFadeSeconds, [this] { LeaveStage(); });
 }

@@ -88,6 +88,8 @@ public:
     bool IsHeatOver() const { return heatOver_; }
     float score = 0;  ///< Of this heat.
     float totalScore = 0;
+    /// The stage's best score before this run, which the stage's results compare the total with.
+    float highscoreBeforeStage = 0;
     std::array<float, kHeatsPerStage> heatScores{};
     float waveDisplacementX = 0;  ///< How far the wave moved across in the last step.
 
@@ -168,6 +170,7 @@ private:
     bool IsBetweenWaves() const { return faderCR_ || newWaveCR_ || restartCR_; }
     void StepHeatTimer(float step);
     void EndHeat();
+    void KeepStageResult();
     void EndStage();
     /// Keeps the stars met in this career run for good.
     void CommitStars(LevelState& state);

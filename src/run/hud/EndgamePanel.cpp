@@ -197,7 +197,7 @@ Sequence EndgamePanel::RollHeatScoresCR(const std::vector<Ref<AnimatedCounterLab
 
 // A total equal to the old best is no new high score.
 void EndgamePanel::RollHighScore(AnimatedCounterLabel& label, float totalScore) {
-    const float best = Hub().GetCurrentLevelState()->playerHighscore;
+    const float best = Run().highscoreBeforeStage;
     if (totalScore > best) {
         label.Animate(0, Floor(totalScore), kScoreFormat);
         StartSequence(DelayedHighscoreAnim(true));

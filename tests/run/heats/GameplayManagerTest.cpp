@@ -1,11 +1,13 @@
 #include "run/heats/GameplayManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/scene/Scenes.h"
 #include "run/hub/GameManager.h"
+#include "run/hud/EndgamePanel.h"
 #include "run/hud/IngameUIManager.h"
 #include "run/hud/ObjectivesUI.h"
 #include "run/spots/SurfSpotData.h"
@@ -51,21 +53,29 @@ protected:
 
 };
 
+// The last heat's end keeps the stage's result before continue is pressed, so that closing the game on the results
+// loses nothing; the results still compare the total with the best from before.
 TEST_F(GameplayManagerTest, ThreeHeatsCommitTheBestTwoAndTheStars) {
+    const float best = 12 * rules->baseScores.scoreCutback;
     for (const float factor : {4.0f, 1.0f, 8.0f}) {
         const int heat = rules->nHeat;
         ASSERT_TRUE(StandUpInTime());
         rules->AddScore(Score::Cutback, 99);
         rules->FinishTrickForScore(Score::Cutback, MovePerformance::GREAT, factor);
         ASSERT_TRUE(RunUntil([&] { return rules->nHeat > heat; }));
-        EXPECT_EQ(hub->PlayerStars(), 0);
+        const bool last = rules->nHeat == kHeatsPerStage;
+        EXPECT_EQ(hub->PlayerStars(), last ? 3 : 0);
+        EXPECT_EQ(hub->GetCurrentLevelState()->playerHighscore, last ? best : 0);
+        if (last) {
+            const Animator& newBest = *rules->ui->endGamePanel->newHighScoreAnim;
+            EXPECT_TRUE(RunUntil([&] { return newBest.GetBool("Pop"); })) << "no new best shown";
+        }
         rules->ui->objectivesUI->HideObjectives();
         Tap("Next");
         if (rules->nHeat < kHeatsPerStage) {
             EXPECT_EQ(rules->ui->objectivesUI->canvas->alpha, 1) << "the next heat shows no objectives";
         }
     }
-    const float best = 12 * rules->baseScores.scoreCutback;
     ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "MenuScene"; }));
     EXPECT_EQ(hub->GetCurrentLevelState()->playerHighscore, best);
     EXPECT_EQ(hub->PlayerStars(), 3);
