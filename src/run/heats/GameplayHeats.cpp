@@ -116,8 +116,11 @@ void GameplayManager::EndHeat() {
 
     if (LevelState* state = StageState(); state && objectives_.EvaluateHeatEnd(*state, wipeoutCounter)) ObjectiveMet();
     wipeoutCounter = 0;
-    if (isLast) KeepStageResult();
-    if (!isLast) score = 0;
+    if (isLast) {
+        KeepStageResult();
+    } else {
+        score = 0;
+    }
 }
 
 void GameplayManager::HeatContinueButtonPressed() {
